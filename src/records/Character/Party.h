@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "records/Character/CharacterClass.h"
+
+namespace rudi {
+
+class Catalogue;
+
+inline constexpr std::size_t kRosterSize = 7;
+inline constexpr std::size_t kFighterCount = 3;
+
+/// Owns the seven members for the whole run. They start with their names, clips, voices and free skill slots; a new
+/// game or a load gives them everything else.
+class Party {
+public:
+    /// The catalogue must outlive the party.
+    explicit Party(const Catalogue& catalogue);
+    Party(const Party&) = delete;
+    Party& operator=(const Party&) = delete;
+
+    /// Every loop over the party and every group of save keys follows this order.
+    std::array<CharacterClass, kRosterSize> charRoster;
+
+    CharacterClass& Kestro = charRoster[0];
+    CharacterClass& Ilvane = charRoster[1];
+    CharacterClass& Rizevira = charRoster[2];
+    CharacterClass& Lulu = charRoster[3];
+    CharacterClass& Billix = charRoster[4];
+    CharacterClass& Vondermeat = charRoster[5];
+    CharacterClass& SpiritPrincess = charRoster[6];
+
+    /// The member with that `charName`. Throws `std::out_of_range` if there is none.
+    CharacterClass& member(std::string_view charName);
+
+    /// The members in the slots `char1` to `char3`; null where a slot is vacant. Should two members claim one slot,
+    /// the later in the roster has it.
+    std::array<CharacterClass*, kFighterCount> fighters();
+    std::array<const CharacterClass*, kFighterCount> fighters() const;
+};
+
+}  // namespace rudi
