@@ -15,7 +15,7 @@ inline constexpr const char* shineSFX1 = "SFX/MagicSpellLong3.mp3";
 inline constexpr const char* stoneSFX1 = "SFX/MetalThump.mp3";
 inline constexpr const char* waterSFX1 = "SFX/FireWhoosh3.mp3";
 inline constexpr const char* darknessSFX1 = "SFX/SFXdarknessNewV02.mp3";
-// These two play each other's namesake; the spells and skills that use them are tuned to what is heard.
+// These two are crossed on purpose: "jolt" rumbles and "glacialTomb" crackles.
 inline constexpr const char* staticSFX1 = "SFX/SFXshakeV02.mp3";
 inline constexpr const char* shakeSFX1 = "SFX/SFXstaticyShockV02.mp3";
 
