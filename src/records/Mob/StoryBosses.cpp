@@ -1,0 +1,241 @@
+#include "records/Mob/BestiaryTables.h"
+
+namespace rudi::bestiary_tables {
+namespace {
+
+// clang-format off
+constexpr MobRow kRows[] = {
+    {.type = "dragonClaw1", .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 5000},
+     .guard = {.magic = 0.1, .physical = 0.1}, .elements = {.weak = fire, .strong = earth, .immune = water},
+     .swing = {0.2, 1.5},
+     .reward = {.xp = 1000, .sp = 30, .quicksilver = 1, .mats = {0, 3, 0, 0, 0}}},
+
+    {.type = "dragonClaw2", .sounds = kPunchSword, .bossMod = 1,
+     .base = {.speed = 5, .hp = 10000, .pow = L, .mind = L},
+     .guard = {.magic = 0.1, .physical = 0.1}, .elements = {.weak = water, .strong = fire, .immune = air},
+     .swing = {0.2, 1.5},
+     .reward = {.xp = 1000, .sp = 30, .quicksilver = 1, .mats = {0, 3, 0, 0, 0}}},
+
+    {.type = "dragonClaw3", .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 5000},
+     .guard = {.magic = 0.1, .physical = 0.1}, .elements = {.weak = light, .strong = dark},
+     .swing = {0.2, 1.5},
+     .reward = {.xp = 1000, .sp = 30, .quicksilver = 1, .mats = {0, 3, 0, 0, 0}}},
+
+    {.type = "vondermeat", .behavior = bossVonderMeat1, .sounds = kPunchSword, .bossMod = 0.5,
+     .base = {.speed = 10, .hp = 100, .pow = L, .mind = L, .def = L},
+     .guard = {.magic = 0.1, .physical = 0.1},
+     .spell1 = "scorch", .special1 = {.MC = "EMsweepSlash", .Mod = 0.9},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 85, .sp = 20, .cash = 100}},
+
+    {.type = "vondermeat2", .behavior = bossVonderMeat1, .sounds = kPunchSword, .bossMod = 0.75,
+     .base = {.speed = 5, .hp = 80, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.1, .physical = 0.1},
+     .spell1 = "scorch", .special1 = {.MC = "EMsweepSlash", .Mod = 0.9},
+     .counter = 0.2, .cutscene = true, .portrait = true,
+     .reward = {.xp = 150, .sp = 20, .cash = 25, .quicksilver = 1}},
+
+    {.type = "vondermeat3", .behavior = bossVonderMeat3, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.speed = 4, .hp = 650, .def = 10, .res = 10},
+     .guard = {.magic = 0.1, .physical = 0.1},
+     .spell1 = "scorch", .special1 = {.MC = "EMsweepSlash"}, .special2 = {.Mod = 0.8},
+     .counter = 0.35, .swing = {0.25, 1.25}, .cutscene = true, .portrait = true,
+     .reward = {.xp = 600, .sp = 25, .cash = 300, .quicksilver = 1}},
+
+    {.type = "giantWorm", .behavior = bossWorm, .sounds = kPunchSword, .bossMod = 0.9,
+     .base = {.speed = 15, .hp = 275, .pow = L, .mind = L},
+     .guard = {.magic = 0.1, .physical = 0.1},
+     .special1 = {.MC = "EMsweepSlash", .Mod = 0.8},
+     .special2 = inflicting({.MC = "EMslimeSplat", .Mod = 0.5}, poison, 3, 0.25),
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 225, .sp = 30, .quicksilver = 1, .mats = {0, 10, 0, 0, 0}}},
+
+    {.type = "sandWorm", .behavior = bossWorm, .sounds = kPunchSword, .bossMod = 0.9,
+     .base = {.speed = 7, .hp = 1200, .pow = L, .mind = L},
+     .special1 = inflicting({.MC = "EMsweepSlash"}, bleed, 3, 0.5),
+     .special2 = inflicting({.MC = "EMslimeSplat", .Mod = 0.75}, poison, 5, 0.2),
+     .cutscene = true,
+     .reward = {.xp = 500, .mats = {0, 15, 0, 0, 0}}},
+
+    {.type = "chimericInsect", .behavior = bossChimericInsect, .sounds = kPunchSword, .bossMod = 0.8,
+     .base = {.speed = 5, .hp = 400, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.1, .physical = 0.1}, .elements = {.weak = fire, .strong = earth},
+     .spell1 = "scorch", .special1 = {.MC = "MEstatic"},
+     .counter = 0.2, .cutscene = true, .portrait = true,
+     .reward = {.xp = 350, .sp = 35, .quicksilver = 1}},
+
+    {.type = "mamaSlug", .behavior = bossMamaSlug, .sounds = {kExplosion, kSplatter, kSplatter, kSpell}, .bossMod = 1,
+     .base = {.speed = -10, .hp = 750, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.2}, .elements = {.weak = earth, .strong = water},
+     .spell1 = "scorch", .special1 = {.MC = "MEexploder", .scale = 0.5, .Mod = 0.75},
+     .special2 = {.MC = "MEmend", .scale = 0.5, .Mod = 1.5},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 500, .sp = 45, .quicksilver = 2}},
+
+    {.type = "Billix", .behavior = bossBillix, .sounds = kPunchSword, .bossMod = 0.85,
+     .base = {.speed = 12, .hp = 1000, .pow = 0.5 * L, .mind = 0.5 * L, .def = L, .res = L},
+     .guard = {.magic = 0.1, .physical = 0.1},
+     .spell1 = "bane", .spell2 = "shine",
+     .counter = 0.2, .cutscene = true, .portrait = true,
+     .reward = {.xp = 620, .sp = 40, .cash = 1000, .quicksilver = 2}},
+
+    {.type = "stoneGuardian", .behavior = bossStoneGuardian, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 1200, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.1, .physical = 0.2}, .elements = {.weak = air, .immune = earth},
+     .spell1 = "shock", .special1 = {.MC = "MEshock", .Mod = 0.85}, .special2 = {.MC = "MEexploder", .Mod = 0.7},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 1000, .sp = 50, .cash = 2000, .quicksilver = 3}},
+
+    {.type = "riverGuardian", .behavior = bossRiverGuardian, .sounds = kPunchSword, .bossMod = 1.2,
+     .base = {.hp = 2000, .pow = 0.5 * L},
+     .guard = {.magic = 0.25}, .elements = {.weak = air, .strong = earth, .immune = water},
+     .spell1 = "water", .spell2 = "hail", .special1 = {.MC = "ESbleed", .Mod = 1.5},
+     .special2 = {.MC = "MEmend", .scale = 0.5, .Mod = 0.8},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 1250, .sp = 70, .quicksilver = 1}},
+
+    {.type = "cuddles", .behavior = bossCuddles, .sounds = kBladeSword, .bossMod = 1.35,
+     .base = {.hp = 2200, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.25, .physical = 0.25}, .elements = {.weak = light, .strong = dark, .immune = earth},
+     .spell1 = "scorch", .special1 = inflicting({.MC = "EMbloodSplat"}, bleed, 6, 0.3), .special2 = {.MC = "MEbane"},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 999, .sp = 50, .quicksilver = 1}},
+
+    {.type = "cuddles2", .behavior = bossCuddles, .sounds = kBladeSword, .bossMod = 1.5,
+     .base = {.hp = 4000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.25, .physical = 0.25}, .elements = {.weak = light, .strong = dark, .immune = earth},
+     .spell1 = "fireBlast", .special1 = inflicting({.MC = "EMbloodSplat"}, bleed, 6, 0.3),
+     .special2 = {.MC = "MEbane"},
+     .reward = {.xp = 5000, .sp = 50, .quicksilver = 1}},
+
+    {.type = "iceGigant", .behavior = bossIceGigant, .sounds = kPunchSword, .bossMod = 1.3, .tween = 1.3,
+     .base = {.speed = 12, .hp = 2500, .pow = L, .mind = L},
+     .guard = {.magic = 0.2, .physical = 0.2}, .elements = {.weak = fire, .strong = dark, .immune = water},
+     .spell1 = "glacialTomb", .special1 = {.MC = "ESbleed", .Mod = 1.5}, .special2 = {.MC = "MEmend", .scale = 0.5},
+     .swing = {0.35, 1.2}, .cutscene = true, .portrait = true,
+     .reward = {.xp = 1660, .sp = 85, .quicksilver = 1}},
+
+    {.type = "balrogGuardian", .behavior = bossIceGigant, .sounds = kPunchSword, .bossMod = 1, .tween = 0.9,
+     .base = {.speed = 10, .hp = 5000, .pow = L, .mind = L, .def = L, .res = L},
+     .elements = {.weak = air, .strong = dark, .immune = fire},
+     .spell1 = "scorch", .special1 = {.MC = "ESbleed"}, .special2 = {.MC = "MEmend", .scale = 0.5},
+     .reward = {.xp = 3660, .sp = 85, .quicksilver = 1}},
+
+    {.type = "balrogWitch", .behavior = bossIceGigant, .sounds = kPunchSword, .bossMod = 0.75, .tween = 0.9,
+     .base = {.speed = 3, .hp = 1500},
+     .elements = {.weak = water, .strong = light, .immune = dark},
+     .spell1 = "scorch", .special1 = {.MC = "ESbleed"}, .special2 = {.MC = "MEmend", .scale = 0.5},
+     .reward = {.xp = 2000, .sp = 25, .quicksilver = 1}},
+
+    {.type = "bossExecutioner", .behavior = bossExecutioner, .sounds = kPunchSword, .bossMod = 1, .tween = 0.7,
+     .base = {.speed = 10, .hp = 1500, .pow = 2 * L, .def = L},
+     .guard = {.magic = 0.15, .physical = 0.15}, .elements = {.weak = light, .strong = fire, .immune = dark},
+     .spell1 = "bane", .special1 = inflicting({.MC = "EMbloodSplat", .Mod = 10}, bleed, 6, 0.3),
+     .special2 = inflicting({.MC = "ESkillEmAllMonsters", .Mod = 0.85}, burn, 3, 0.2),
+     .counter = 0.25, .swing = {0.25, 1.65}, .cutscene = true, .portrait = true,
+     .reward = {.xp = 999, .sp = 50, .quicksilver = 3}},
+
+    {.type = "warden", .behavior = bossWarden, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 2800, .pow = L, .def = L, .res = L},
+     .guard = {.magic = 0.15, .physical = 0.15}, .elements = {.weak = dark, .immune = light},
+     .spell1 = "shine", .special1 = {.MC = "MEglow", .Mod = 0.8},
+     .special2 = {.MC = "MEmend", .scale = 0.5, .Mod = 0.75},
+     .counter = 0.35, .swing = {0.25, 1.2}, .cutscene = true, .portrait = true,
+     .reward = {.xp = 1200, .sp = 75, .quicksilver = 3}},
+
+    {.type = "croctoWhale", .behavior = bossCroctoWhale, .sounds = {kPunch, kBlade, kSplatter, kExplosion},
+     .bossMod = 1,
+     .base = {.speed = 9, .hp = 4000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.15, .physical = 0.15}, .elements = {.weak = air, .strong = water},
+     .spell1 = "shock", .special1 = {.MC = "EMbloodSplat", .Mod = 1.5},
+     .special2 = inflicting({.MC = "ESdarkKaboom", .Mod = 0.8}, burn, 5, 0.3),
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 1660, .sp = 85, .quicksilver = 5}},
+
+    {.type = "theGeneral", .behavior = bossGeneral, .sounds = kPunchSword, .bossMod = 1, .tween = 0.8,
+     .base = {.hp = 5000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.15, .physical = 0.15}, .elements = {.weak = dark, .strong = earth, .immune = light},
+     .spell1 = "shine", .spell2 = "penance", .special1 = {.MC = "EShonorStrike"}, .special2 = {.MC = "ESdarkKaboom"},
+     .counter = 0.25, .swing = {0.5, 1.2}, .cutscene = true, .portrait = true,
+     .reward = {.xp = 2600, .sp = 150, .quicksilver = 6}},
+
+    {.type = "relic", .behavior = bossRelic, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 6000, .pow = 0.5 * L, .mind = 0.5 * L, .def = L, .res = L},
+     .guard = {.magic = 0.15, .physical = 0.15}, .elements = {.weak = water, .strong = dark, .immune = fire},
+     .spell1 = "scorch", .special1 = {.MC = "EMbloodSplat", .Mod = 0.85},
+     .special2 = inflicting({.MC = "ESdarkKaboom", .Mod = 0.75}, poison, 10, 1),
+     .counter = 0.25, .doubleTurn = true, .cutscene = true, .portrait = true,
+     .reward = {.xp = 4500, .sp = 175, .quicksilver = 5}},
+
+    {.type = "darkTentacle", .behavior = bossCroctoWhale, .sounds = {kPunch, kBlade, kSplatter, kBlade}, .bossMod = 1,
+     .base = {.hp = 2000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.2, .physical = 0.1}, .elements = {.weak = light, .strong = dark},
+     .spell1 = "blackScythe", .special1 = {.MC = "EMbloodSplat", .Mod = 1.5},
+     .special2 = {.MC = "ESdarkKaboom", .Mod = 0.75},
+     .reward = {.xp = 6000, .sp = 85, .quicksilver = 1}},
+
+    {.type = "theWitch", .behavior = bossWitch, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 6000, .mind = L},
+     .guard = {.magic = 0.25, .physical = 0.1}, .elements = {.weak = light, .strong = fire, .immune = dark},
+     .spell1 = "ignite", .spell2 = "glacialTomb", .special1 = {.MC = "MEoblivion", .Mod = 1.5},
+     .special2 = inflicting({.MC = "ESdarkKaboom"}, burn, 10, 0.2),
+     .counter = 0.4, .cutscene = true, .portrait = true, .scale = false,
+     .reward = {.xp = 6000, .sp = 150, .quicksilver = 4}},
+
+    {.type = "vargosh", .behavior = bossVargosh, .sounds = kPunchSword, .bossMod = 1, .tween = 0.9,
+     .base = {.hp = 10000, .pow = L, .mind = 2 * L, .def = L, .res = 2 * L},
+     .guard = {.magic = 0.2, .physical = 0.2}, .elements = {.weak = fire, .strong = light, .immune = dark},
+     .spell1 = "bane", .special1 = inflicting({.MC = "ESburningSlash1"}, burn, 5, 0.75),
+     .special2 = {.MC = "ESdarkKaboom"},
+     .counter = 0.25, .swing = {0.4, 1.5}, .doubleTurn = true, .cutscene = true, .portrait = true, .scale = false,
+     .reward = {.xp = 10000, .sp = 250, .quicksilver = 6}},
+
+    {.type = "theQueen", .behavior = bossQueen, .sounds = kPunchSword, .bossMod = 1, .tween = 0.9,
+     .base = {.hp = 12000, .pow = L, .mind = L},
+     .guard = {.magic = 0.2, .physical = 0.2}, .elements = {.weak = dark, .strong = air, .immune = light},
+     .spell1 = "fireBlast", .spell2 = "windTorch", .special1 = {.MC = "ESiceThorn"},
+     .special2 = {.MC = "ESburningSlash1", .Mod = 1.15},
+     .counter = 0.3, .cutscene = true, .portrait = true,
+     .reward = {.xp = 20000, .sp = 200, .quicksilver = 10}},
+
+    {.type = "tevla1", .behavior = bossTevla1, .sounds = kPunchSword, .bossMod = 1, .tween = 0.9,
+     .base = {.hp = 20000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 0.2, .physical = 0.2}, .elements = {.strong = dark, .immune = fire},
+     .spell1 = "ignite", .spell2 = "jolt", .special1 = {.MC = "ESburningSlash1"},
+     .special2 = {.MC = "MEoblivion", .Mod = 1.1},
+     .counter = 0.25, .doubleTurn = true, .cutscene = true, .portrait = true,
+     .reward = {.xp = 9000, .sp = 250, .quicksilver = 10}},
+
+    {.type = "tevlaSpore", .behavior = bossTevlaSpore, .sounds = kPunchSword, .bossMod = 1,
+     .base = {.hp = 20000, .pow = L, .mind = L, .def = L, .res = L},
+     .guard = {.magic = 1, .physical = 1},
+     .spell1 = "blackScythe", .spell2 = "glacialTomb", .special1 = {.MC = "MEjolt", .Mod = 1.5},
+     .special2 = {.MC = "ESkillEmAllMonsters", .Mod = 0.5},
+     .cutscene = true, .portrait = true,
+     .reward = {.xp = 500, .sp = 50, .quicksilver = 10}},
+
+    {.type = "tevlaHead", .behavior = bossTevlaHead, .sounds = kBladeSword, .bossMod = 1,
+     .base = {.hp = 15000, .pow = L, .res = L},
+     .guard = {.magic = 1},
+     .spell1 = "shine", .spell2 = "hail", .special1 = {.MC = "EMbloodSplat"}, .special2 = {.MC = "EMsweepSlash"},
+     .counter = 0.4,
+     .reward = {.xp = 500, .sp = 50, .quicksilver = 10}},
+
+    {.type = "tevlaBody", .behavior = bossTevlaBody, .sounds = kBladeSpell, .bossMod = 1,
+     .base = {.hp = 25000, .mind = L, .def = L},
+     .guard = {.physical = 1},
+     .spell1 = "shine", .spell2 = "hail", .special1 = {.MC = "ESdarkKaboom", .Mod = 0.25},
+     .special2 = {.MC = "EMslimeSplat", .Mod = 5},
+     .reward = {.xp = 500, .sp = 50, .quicksilver = 10}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const MobRow> storyBosses() {
+    return kRows;
+}
+
+}  // namespace rudi::bestiary_tables
