@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "records/Equip/EquipClass.h"
 #include "records/MapLevel/MapLevelClass.h"
 #include "records/Mob/Bestiary.h"
 #include "stage/Random.h"
@@ -141,6 +142,7 @@ TEST(Levels, EveryStairwayLeadsToAnArrivalPointAndNoFloorsShareAName) {
 }
 
 TEST(Levels, PlacedChestsGiveEachItemOnceAndShareAFlagOnlyWithTheSameContent) {
+    const std::vector<EquipClass> equipment = makeEquipment();
     std::map<int, LevelChest> byFlag;
     std::map<int, int> flagOfItem;
     int placed = 0;
@@ -153,7 +155,7 @@ TEST(Levels, PlacedChestsGiveEachItemOnceAndShareAFlagOnlyWithTheSameContent) {
             EXPECT_TRUE(first.equipId == chest.equipId && first.money == chest.money);
             EXPECT_NE(chest.equipId.has_value(), chest.money > 0);
             if (!chest.equipId) continue;
-            EXPECT_NE(*chest.equipId, 0) << "Ilvane starts with the sword";
+            EXPECT_NE(equipment.at(*chest.equipId).equipFamily, "Sword") << "Ilvane starts with it";
             EXPECT_EQ(flagOfItem.emplace(*chest.equipId, chest.chestId).first->second, chest.chestId);
         }
     }
