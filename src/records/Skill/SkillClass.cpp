@@ -96,6 +96,7 @@ struct ComboRules {
     double effectChance = 0;
 };
 
+// `{}` is no damage, or no element. The skills stand in the order of the jobs that teach them.
 // clang-format off
 constexpr ComboRules kComboRules[] = {
   // name               kind           charge SP   damage         times hits element effect      turns power chance
