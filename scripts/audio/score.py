@@ -18,6 +18,8 @@ CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 
 DRUMS = dict(kick=36, rim=37, snare=38, floor=41, hat=42, low=45, open=46, mid=47, crash=49, high=50, ride=51,
              china=52, tambourine=54, cymbal=57, conga=63, tumba=64, shaker=70, block=76, triangle=81)
 STROKES = {"X": 118, "x": 92, "o": 62}
+# Programs whose samples are slow to speak, and how many seconds ahead of the beat they must start to sound on it.
+HEAD_STARTS = {40: 0.05, 42: 0.07, 43: 0.04, 44: 0.04, 45: 0.04, 48: 0.04, 49: 0.09, 52: 0.07, 57: 0.02, 60: 0.03}
 
 
 class Chord(NamedTuple):
@@ -105,11 +107,12 @@ class Score:
                 notes = self._read_tune(text, len(bars))
             for note in notes:
                 # Nobody plays dead on the beat or twice at the same strength.
-                late = random.uniform(0, 0.004 if voice.drums else 0.009)
+                late = random.uniform(0, 0.009) - (0 if voice.drums else HEAD_STARTS.get(voice.program, 0))
+                time = (start + note.start) * self.quarter + late
                 force = section_force * options.get("force", 100) / 100 * random.uniform(0.96, 1.04)
                 held = note.length * self.quarter * options.get("hold", 100) / 100 - 0.012
-                voice.notes.append(Note((start + note.start) * self.quarter + late, held,
-                                        note.pitch + options.get("shift", 0), note.velocity * force))
+                voice.notes.append(Note(max(time, 0), held + min(time, 0), note.pitch + options.get("shift", 0),
+                                        note.velocity * force))
         return len(bars) * self.bar
 
     def _read_chords(self, bars):

@@ -14,7 +14,8 @@ SOUND_FONT = os.environ.get("SOUND_FONT", "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 THEME_LOUDNESS = -12.5  # LUFS; loud, because the game plays music at a tenth of full volume
 CEILING = 0.8  # leaves room for the overshoot of MP3 coding
 TAIL_SECONDS = 5
-MP3_FRAME = 1152
+GRANULE = 576  # samples that MP3 codes at a time
+LOOP_OVERLAP = 4 * GRANULE
 STEM_LOUDNESS = -32  # low enough that no sum of voices clips in SoX
 
 
@@ -105,8 +106,11 @@ def limit(samples, channels, gain, release, loops):
 
 
 def master_loop(samples, seconds):
-    """Cuts the piece to its exact length and folds what still rings at the end onto the start."""
-    length = round(seconds * RATE) * 2
+    """Cuts the piece to length and folds what still rings at the end onto the start.
+
+    The length is a whole number of granules (at most 7 ms off the beat), so both sides of the seam are coded alike.
+    """
+    length = round(seconds * RATE / GRANULE) * GRANULE * 2
     loop = samples[:length]
     for i, sample in enumerate(samples[length:]):
         loop[i] += sample
@@ -141,14 +145,14 @@ def encode(samples, channels, path):
 def encode_loop(samples, path):
     """Writes a stereo MP3 whose end runs into its start without a tick.
 
-    The coder blurs the edges of what it is given, so it is given a frame of the loop's other end on each side, and
-    the header is then told that those two frames are delay and padding as well.
+    The coder blurs the edges of what it is given, so it is given a little of the loop's other end on each side, and
+    the header is then told that those samples are delay and padding as well.
     """
-    encode(samples[-2 * MP3_FRAME:] + samples + samples[:2 * MP3_FRAME], 2, path)
+    encode(samples[-2 * LOOP_OVERLAP:] + samples + samples[:2 * LOOP_OVERLAP], 2, path)
     data = bytearray(path.read_bytes())
     tag = data.index(b"LAME")
     gaps, checksum = slice(tag + 21, tag + 24), slice(tag + 34, tag + 36)  # two 12-bit counts; a CRC-16
-    data[gaps] = (int.from_bytes(data[gaps], "big") + (MP3_FRAME << 12 | MP3_FRAME)).to_bytes(3, "big")
+    data[gaps] = (int.from_bytes(data[gaps], "big") + (LOOP_OVERLAP << 12 | LOOP_OVERLAP)).to_bytes(3, "big")
     crc = 0
     for byte in data[:checksum.start]:
         crc ^= byte
