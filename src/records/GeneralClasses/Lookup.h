@@ -16,6 +16,14 @@ auto findRow(Table& table, Key key, std::string_view wanted) -> decltype(&*std::
     return nullptr;
 }
 
+template <typename Names>
+bool isListed(const Names& names, std::string_view wanted) {
+    for (const auto& name : names) {
+        if (name == wanted) return true;
+    }
+    return false;
+}
+
 /// The row that a look-up found. For keys written in the code, where a miss is a typing error: it throws.
 template <typename Row>
 Row& required(Row* row, std::string_view key) {

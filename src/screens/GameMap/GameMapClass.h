@@ -8,7 +8,7 @@
 
 namespace rudi {
 
-class Visit;
+class Field;
 
 /// The field: the screen on which the party walks the floors of a level.
 ///
@@ -42,9 +42,7 @@ public:
     const Clip* walker() const;
 
 private:
-    void contactPass();
-
-    std::unique_ptr<Visit> visit_;
+    std::unique_ptr<Field> field_;
     SoundChannel music_;
 };
 

@@ -4,12 +4,14 @@
 
 namespace rudi {
 
+Rect boundsWithin(const Clip& whole, const Clip& part) {
+    Matrix toWhole;
+    for (const Clip* clip = &part; clip && clip != &whole; clip = clip->parent()) toWhole = clip->matrix() * toWhole;
+    return part.boundsUnder(toWhole);
+}
+
 Sensors sensorsOf(const Clip& walkClip) {
-    const Matrix toWalker = walkClip.stageMatrix().inverse();
-    const auto feeler = [&](std::string_view name) {
-        const ClipPtr sensor = walkClip.child(name);
-        return sensor->boundsUnder(toWalker * sensor->stageMatrix());
-    };
+    const auto feeler = [&](std::string_view name) { return boundsWithin(walkClip, *walkClip.child(name)); };
     return {feeler("HITTOP"), feeler("HITBOTTOM"), feeler("HITLEFT"), feeler("HITRIGHT")};
 }
 

@@ -26,6 +26,9 @@ struct Sensors {
     Rect HITRIGHT;
 };
 
+/// The bounds of `part`, which lies somewhere inside `whole`, in the coordinates of `whole`.
+Rect boundsWithin(const Clip& whole, const Clip& part);
+
 Sensors sensorsOf(const Clip& walkClip);
 
 /// Turns the floor point under the walker into the floor clip's position, and the other way round.

@@ -1,0 +1,42 @@
+#include "screens/GameMap/Dialogue.h"
+
+#include "stage/Stage.h"
+
+namespace rudi {
+namespace {
+
+struct BoxLayout {
+    Point box;
+    Point text;
+    Point portrait;
+};
+
+constexpr BoxLayout kTop{{120, 10}, {140, 15}, {70, 65}};
+constexpr BoxLayout kBottom{{120, 180}, {140, 185}, {70, 230}};
+
+}  // namespace
+
+Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place) {
+    const BoxLayout& layout = place == BoxPlace::top ? kTop : kBottom;
+    const ClipPtr dialogue = stage.createContainer();
+    const auto add = [&dialogue](ClipPtr part, Point at, double scale) {
+        part->moveTo(at);
+        part->setScale(scale);
+        dialogue->addChild(part);
+        return part;
+    };
+    add(stage.create("BdialogueF"), layout.box, 1);
+    const ClipPtr text = add(stage.createText("", kTalkFormat), layout.text, 1);
+    const ClipPtr nextButton = add(stage.create("ACCEPTBUTTON"), {345, 265}, 0.8);
+    view.addChild(dialogue);
+
+    for (const Line& line : talk) {
+        text->setText(line.words);
+        const ClipPtr portrait = add(stage.create(line.portrait), layout.portrait, 0.65);
+        co_await nextButton->onClick();
+        portrait->removeFromParent();
+    }
+    dialogue->removeFromParent();
+}
+
+}  // namespace rudi

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screens/GameMap/FieldState.h"
+#include "screens/GameMap/Walking.h"
+#include "stage/Clip.h"
+
+namespace rudi {
+
+/// A monster on the floor that has not been fought yet.
+struct MapMonster {
+    enum class Kind { marker, specialEncounter, specialBoss, boss };
+
+    ClipPtr clip;
+    Kind kind = Kind::marker;
+    unsigned fightID = 0;            ///< a marker draws its own
+    const MobClass* boss = nullptr;  ///< for both kinds of boss
+    /// It has yet to see the walker apart from it, and lets it go: nobody is attacked on arriving.
+    bool waiting = true;
+};
+
+/// One floor from its building until the next, with all that the party has changed on it since.
+class Floor {
+public:
+    /// Builds `floorPlan`, which belongs to the level in `state`, at the start position.
+    Floor(Stage& stage, const LevelFloor& floorPlan, const FieldState& state);
+
+    const LevelFloor& plan;
+    const ClipPtr clip;
+
+    /// The child of that name, or null.
+    const ClipPtr& part(std::string_view name);
+    /// Scrolls by one frame of walking, or of standing still.
+    void step(Direction direction, const Sensors& sensors);
+    /// Stops the waiting of every monster that `body`, a box on the stage, is clear of.
+    void rouseMonsters(const Rect& body);
+    /// Takes the first monster that attacks `body` out of play.
+    std::optional<MapMonster> takeAttacker(const Rect& body);
+
+private:
+    void placeMonsters(const FieldState& state);
+
+    std::vector<Rect> currentHBArray_;
+    std::vector<MapMonster> currentMobArray_;
+    std::map<std::string, ClipPtr, std::less<>> parts_;  ///< spares searching the scenery in every frame
+};
+
+}  // namespace rudi

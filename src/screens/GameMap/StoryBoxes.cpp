@@ -1,0 +1,54 @@
+#include "screens/GameMap/StoryBoxes.h"
+
+#include "records/GeneralClasses/Lookup.h"
+#include "screens/GameMap/Field.h"
+
+namespace rudi {
+namespace {
+
+constexpr unsigned kSkillsPage = 4;
+
+void applyEffects(const StoryBox& box, FieldProgress& progress) {
+    if (box.chapter != 0) progress.gameChapter = box.chapter;
+    switch (box.effect) {
+        case StoryEffect::none:
+            break;
+        case StoryEffect::martigansLesson:
+            progress.skillsActive = progress.chargeActive = true;
+            progress.gameMapKeyArray.emplace_back("bargeKey2");
+            progress.questItemMCList.emplace_back("KEYMC");
+            break;
+        case StoryEffect::octowhaleUnlock:
+            progress.octowhaleUnlock = true;
+            break;
+        case StoryEffect::superGrottoUnlock:
+            progress.superGrottoUnlock = true;
+            break;
+    }
+}
+
+}  // namespace
+
+bool currentStoryActive(const FieldState& state) {
+    return !isListed(state.progress.acquiredStoryArray, state.currentFloorName);
+}
+
+Sequence storyBoxGo(Field& field) {
+    FieldState& state = field.state;
+    state.progress.acquiredStoryArray.push_back(state.currentFloorName);
+    const auto boxes = allStoryBoxes();
+    const StoryBox* box = findRow(boxes, &StoryBox::floor, state.currentFloorName);
+    if (!box) co_return;
+
+    field.hold();
+    applyEffects(*box, state.progress);
+    const Talk talk = storyOf(field.stage.library, box->floor, state.charPortrait);
+    Spread spread(field, box->spreadType);
+    co_await spread.walkOut();
+    co_await StorySegment(field.stage, *field.view, talk, box->place);
+    if (box->effect == StoryEffect::martigansLesson) field.showTutorialPage(kSkillsPage);
+    co_await spread.walkBack();
+    field.release();
+}
+
+}  // namespace rudi

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screens/GameMap/Dialogue.h"
+#include "screens/GameMap/Spread.h"
+
+namespace rudi {
+
+struct FieldState;
+
+enum class StoryEffect {
+    none,
+    martigansLesson,  ///< skills and charging, the key to the barge's top deck, and the guide page on skills
+    octowhaleUnlock,
+    superGrottoUnlock,
+};
+
+/// A talk that plays once in a game, when the walker first steps on its floor's `storyBox`.
+struct StoryBox {
+    std::string_view floor;  ///< also the key of its lines in assets/text/story.json
+    BoxPlace place = BoxPlace::top;
+    SpreadType spreadType = SpreadType::neutral;
+    unsigned chapter = 0;  ///< assigned, not raised; 0 leaves the chapter alone
+    StoryEffect effect = StoryEffect::none;
+};
+
+std::span<const StoryBox> allStoryBoxes();
+
+/// The present floor's story box has not run yet.
+bool currentStoryActive(const FieldState& state);
+
+/// Runs it. It counts as seen, and has its effects, from the start.
+Sequence storyBoxGo(Field& field);
+
+}  // namespace rudi

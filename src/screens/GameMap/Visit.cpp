@@ -1,0 +1,84 @@
+#include "screens/GameMap/Visit.h"
+
+#include "screens/GameMap/Chests.h"
+#include "screens/GameMap/Encounters.h"
+#include "screens/GameMap/Field.h"
+#include "screens/GameMap/Services.h"
+#include "screens/GameMap/SpecialBoxes.h"
+#include "screens/GameMap/StoryBoxes.h"
+
+namespace rudi {
+namespace {
+
+Sequence walkOff(Field& field) {
+    field.hold();
+    field.walker->stop();
+    co_await field.transition("TRANSITION1");
+}
+
+Sequence takeExit(Field& field) {
+    co_await walkOff(field);
+    field.leave(GameMapStatus::gameMapExit);
+}
+
+/// `climb` is 1 or -1. Stairs past either end of the level are a way out of it.
+Sequence takeStairs(Field& field, int climb) {
+    FieldState& state = field.state;
+    const int next = state.currentFloor + climb;
+    if (next < 0 || next > state.currentLevel.levelTopFloor()) {
+        co_await takeExit(field);
+        co_return;
+    }
+
+    co_await walkOff(field);
+    const LevelFloor& plan = state.currentLevel.floors()[static_cast<std::size_t>(next)];
+    const FloorPoint arrival = (climb > 0 ? plan.fromBelow : plan.fromAbove).value();
+    const Point start = underWalker({arrival.x, arrival.y});
+    state.currentFloor = next;
+    state.mapStartingX = start.x;
+    state.mapStartingY = start.y;
+    field.load();
+    beginVisit(field);
+}
+
+/// The scene that the walker has run into, if any. Of several, the others wait until this one is over.
+std::optional<Sequence> startContact(Field& field) {
+    if (field.touches("STAIRUP")) return takeStairs(field, 1);
+    if (field.touches("STAIRDOWN")) return takeStairs(field, -1);
+    if (field.touches("EXIT")) return takeExit(field);
+    if (const LevelChest* chest = touchedChest(field)) return openChest(field, *chest);
+    if (auto monster = field.floor->takeAttacker(field.walker->stageBounds())) return encounter(field, *monster);
+    if (field.touches("autoSpecialBox") && currentSpecialActive(field.state)) return specialBoxHandler(field);
+    if (field.touches("storyBox") && currentStoryActive(field.state)) return storyBoxGo(field);
+    return std::nullopt;
+}
+
+void runFrame(Field& field) {
+    if (!field.mayWalk()) return;
+    field.walk();
+    if (std::optional<Sequence> scene = startContact(field)) {
+        field.play(std::move(*scene));
+    } else {
+        field.pushIcon.follow(touchedPushTarget(field));
+    }
+}
+
+}  // namespace
+
+void beginVisit(Field& field) {
+    if (!field.floor) {
+        field.leave(GameMapStatus::gameMapExit);
+        return;
+    }
+    field.open();
+    field.state.QuestMasterController.QuestChecker();
+    checkTreasureAvailability(field);
+    checkSpecialBoxAvailability(field);
+
+    Scope& handlers = field.visitHandlers;
+    handlers.add(field.statusButton->onClick([&field](const PointerEvent&) { goToStatusMenuHandler(field); }));
+    handlers.add(field.pushIcon.clip->onClick([&field](const PointerEvent&) { handleMapClicksHandler(field); }));
+    handlers.add(field.stage.everyFrame([&field] { runFrame(field); }));
+}
+
+}  // namespace rudi
