@@ -104,6 +104,7 @@ public:
     /// From the clip's own coordinates to its parent's, and to the stage's.
     Matrix matrix() const;
     Matrix stageMatrix() const;
+    Rect ownBounds() const;  ///< without its children
     Rect localBounds() const { return boundsUnder({}); }
     Rect stageBounds() const { return boundsUnder(stageMatrix()); }
     Rect boundsUnder(const Matrix& matrix) const;
@@ -136,7 +137,7 @@ private:
     void jump(int frame, bool playOn);
     void jump(std::string_view label, bool playOn);
     void showFrame(int frame);
-    void restage();
+    void restage(int frameBefore);
     ClipPtr instantiate(const Placement& placement);
 
     Stage& stage_;

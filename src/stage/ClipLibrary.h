@@ -60,6 +60,7 @@ private:
         int line = 0;
         std::string text;
         std::shared_ptr<const ClipDefinition> definition;
+        bool compiling = false;
     };
 
     void index(const std::string& file);

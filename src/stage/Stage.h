@@ -18,7 +18,6 @@ namespace rudi {
 
 class ClipLibrary;
 class Clock;
-class PointerRouter;
 
 constexpr int kTicksPerSecond = 30;
 
@@ -86,8 +85,12 @@ public:
 private:
     friend class Clip;
 
+    void send(Pointer kind, const ClipPtr& target, Point position);
+
     std::unique_ptr<Clock> clock_;
-    std::unique_ptr<PointerRouter> pointer_;
+    std::shared_ptr<const ClipDefinition> blank_;
+    std::weak_ptr<Clip> hovered_;
+    std::weak_ptr<Clip> pressed_;
     std::vector<std::weak_ptr<Clip>> timelines_;
     std::vector<ClipPtr> advanced_;
     std::vector<std::string> complaints_;

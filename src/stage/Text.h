@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stage/Geometry.h"
+
 namespace rudi {
 
 /// 0xRRGGBB.
@@ -30,6 +32,8 @@ struct TextFormat {
 
     static constexpr double kLineSpacing = 1.22;
     double boxHeight() const { return height > 0 ? height : size * kLineSpacing; }
+    /// How far the letters may reach; what overflows further is cut off.
+    Rect reach() const { return Rect{0, 0, width, boxHeight()}.grown(size / 2 + outline); }
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -50,6 +50,9 @@ public:
     bool played(std::string_view path) const;
 
     std::vector<Sound> sounds;
+
+private:
+    Voice theme_ = 0;
 };
 
 class MemoryStorage final : public Storage {

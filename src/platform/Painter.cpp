@@ -1,0 +1,181 @@
+#include "platform/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/SvgPainting.h"
+
+namespace rudi {
+namespace {
+
+constexpr double kTileSize = 256;
+constexpr double kCachedPictures = 9;       // the cache holds as many pixels as this many whole pictures
+constexpr double kLeastCacheBytes = 12e6;   // even for a tiny window
+constexpr double kLargestRaster = 4;        // in whole pictures; anything larger is stretched
+constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
+
+bool nearlyWhole(double value) {
+    return std::abs(value - std::round(value)) < 1e-6;
+}
+
+Matrix scaling(Point scale) {
+    return {.a = scale.x, .d = scale.y};
+}
+
+/// From a raster's pixels to the target's. A raster that lies pixel on pixel is snapped, so that it stays sharp.
+Matrix placing(const Matrix& matrix, Point scale) {
+    const Matrix m = matrix * scaling({1 / scale.x, 1 / scale.y});
+    const auto unit = [](double value) { return std::abs(std::abs(value) - 1) < 1e-5; };
+    if (m.b != 0 || m.c != 0 || !unit(m.a) || !unit(m.d)) return m;
+    return {.a = std::round(m.a), .d = std::round(m.d), .tx = std::floor(m.tx + 0.5), .ty = std::floor(m.ty + 0.5)};
+}
+
+void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha, cairo_extend_t edge = CAIRO_EXTEND_NONE) {
+    cairo_save(cr);
+    transform(cr, placed);
+    cairo_set_source_surface(cr, raster.pixels.get(), raster.area.x, raster.area.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (edge != CAIRO_EXTEND_NONE) {
+        cairo_pattern_set_extend(cairo_get_source(cr), edge);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        addRectangle(cr, raster.area);
+        cairo_clip(cr);
+    }
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+Raster blankRaster(const Rect& area) {
+    return {Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height))), area};
+}
+
+std::string keyOf(const Text& text) {
+    const TextFormat& f = text.format;
+    std::ostringstream key;
+    key << static_cast<int>(f.font) << static_cast<int>(f.align) << static_cast<int>(f.valign) << f.bold << f.italic
+        << f.shrink << f.size << ' ' << f.color << ' ' << f.outline << ' ' << f.width << ' ' << f.height << ' ' << text.words;
+    return std::move(key).str();
+}
+
+}  // namespace
+
+Painter::Painter(Point zoom, double pixels)
+    : zoom_(zoom), pixels_(pixels), cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))) {}
+
+void Painter::paint(cairo_t* cr, std::span<const DisplayItem> items, const Rect& area) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DisplayItem& item = items[i];
+        const bool seen = item.bounds.grown(1).overlaps(area);
+        if (const auto* group = std::get_if<DisplayItem::Group>(&item.content)) {
+            if (seen) paintGroup(cr, item, items.subspan(i + 1, group->size), area);
+            i += group->size;
+        } else if (!seen) {
+            continue;
+        } else if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) {
+            paintDrawing(cr, *drawing, item.matrix, item.alpha);
+        } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
+            paintScenery(cr, *scenery, item, area);
+        } else if (const auto* text = std::get_if<Text>(&item.content)) {
+            paintText(cr, *text, item.matrix, item.alpha);
+        } else {
+            const auto& fill = std::get<DisplayItem::Fill>(item.content);
+            cairo_save(cr);
+            transform(cr, item.matrix);
+            addRectangle(cr, fill.box);
+            setColor(cr, fill.color, item.alpha);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
+}
+
+/// A scale that someone chose, a multiple of 0.05, is rasterised exactly. Any other is most likely passing by in an
+/// animation, and shares the raster of the next step up.
+Point Painter::rasterScale(const Matrix& matrix) const {
+    const Matrix design = scaling({1 / zoom_.x, 1 / zoom_.y}) * matrix;
+    const auto step = [](double scale) {
+        if (scale > 0.01 && nearlyWhole(scale * 20)) return std::round(scale * 20) / 20;
+        return std::exp2(std::max(-8.0, std::ceil(std::log2(scale) * 2 - 0.1)) / 2);
+    };
+    return {step(std::hypot(design.a, design.b)) * zoom_.x, step(std::hypot(design.c, design.d)) * zoom_.y};
+}
+
+void Painter::paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area) {
+    const Rect inside = wholePixels(group.bounds.grown(1)).intersected(area);
+    cairo_save(cr);
+    if (const auto& crop = std::get<DisplayItem::Group>(group.content).crop) {
+        cairo_save(cr);
+        transform(cr, group.matrix);
+        addRectangle(cr, *crop);
+        cairo_restore(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_clip(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    }
+    addRectangle(cr, inside);
+    cairo_clip(cr);
+    if (group.alpha < 1) cairo_push_group(cr);
+    paint(cr, members, inside);
+    if (group.alpha < 1) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, group.alpha);
+    }
+    cairo_restore(cr);
+}
+
+void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, double alpha) {
+    const Rect& bounds = drawing->bounds();
+    Point scale = rasterScale(matrix);
+    while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_) scale = {scale.x / 2, scale.y / 2};
+    const Raster& raster = cache_.get({drawing, scale.x, scale.y}, [&] {
+        const Rect area = wholePixels(scaling(scale).apply(bounds));
+        return Raster{rasterise(*drawing, scaling(scale), area), area};
+    });
+    blit(cr, raster, placing(matrix, scale), alpha);
+}
+
+void Painter::paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha) {
+    const Point scale = rasterScale(matrix);
+    const Raster& raster = cache_.get({.scaleX = scale.x, .scaleY = scale.y, .text = keyOf(text)}, [&] {
+        Raster made = blankRaster(wholePixels(scaling(scale).apply(text.format.reach())));
+        const Context letters(cairo_create(made.pixels.get()));
+        transform(letters.get(), Matrix::of({-made.area.x, -made.area.y}, scale));
+        typesetter_.paint(letters.get(), text);
+        return made;
+    });
+    blit(cr, raster, placing(matrix, scale), alpha);
+}
+
+void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area) {
+    const Point scale = rasterScale(item.matrix);
+    const Matrix placed = placing(item.matrix, scale);
+    const Rect wanted = placed.inverse().apply(area.intersected(item.bounds.grown(1)));
+    const auto tileAt = [](double position) { return static_cast<int>(std::floor(position / kTileSize)); };
+    for (int row = tileAt(wanted.y); row * kTileSize < wanted.bottom(); ++row) {
+        for (int column = tileAt(wanted.x); column * kTileSize < wanted.right(); ++column) {
+            const Rect tile{column * kTileSize, row * kTileSize, kTileSize, kTileSize};
+            const Raster& raster = cache_.get({scenery, scale.x, scale.y, column, row}, [&] { return bakeTile(*scenery, scale, tile); });
+            blit(cr, raster, placed, item.alpha, CAIRO_EXTEND_PAD);
+        }
+    }
+}
+
+Raster Painter::bakeTile(const Scenery& scenery, Point scale, const Rect& tile) {
+    Raster baked = blankRaster(tile);
+    const Context cr(cairo_create(baked.pixels.get()));
+    cairo_translate(cr.get(), -tile.x, -tile.y);
+    for (const Scenery::Piece& piece : scenery.pieces()) {
+        const Matrix matrix = scaling(scale) * piece.matrix;
+        const Rect bounds = wholePixels(matrix.apply(piece.drawing->bounds()));
+        if (!bounds.grown(1).overlaps(tile)) continue;
+        if (bounds.width * bounds.height <= kLargestSprite) {
+            paintDrawing(cr.get(), piece.drawing, matrix, piece.alpha);
+        } else if (const Rect area = bounds.intersected(tile); !area.empty()) {
+            blit(cr.get(), {rasterise(*piece.drawing, matrix, area), area}, {}, piece.alpha);
+        }
+    }
+    return baked;
+}
+
+}  // namespace rudi

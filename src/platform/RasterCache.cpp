@@ -1,0 +1,30 @@
+#include "platform/RasterCache.h"
+
+namespace rudi {
+namespace {
+
+std::size_t bytesOf(const Raster& raster) {
+    constexpr std::size_t kOverhead = 1024;
+    return static_cast<std::size_t>(raster.area.width * raster.area.height) * 4 + kOverhead;
+}
+
+}  // namespace
+
+const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& make) {
+    if (const auto found = index_.find(key); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return found->second->second;
+    }
+    Raster raster = make();  // may itself use the cache
+    bytes_ += bytesOf(raster);
+    while (bytes_ > mostBytes_ && !entries_.empty()) {
+        bytes_ -= bytesOf(entries_.back().second);
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    entries_.emplace_front(key, std::move(raster));
+    index_.emplace(key, entries_.begin());
+    return entries_.front().second;
+}
+
+}  // namespace rudi

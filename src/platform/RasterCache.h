@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Cairo.h"
+
+namespace rudi {
+
+/// Pixels, and where they lie in the scaled coordinates of what they show.
+struct Raster {
+    Surface pixels;
+    Rect area;
+};
+
+/// Keeps the rasters used last, up to a number of bytes.
+class RasterCache {
+public:
+    struct Key {
+        std::shared_ptr<const void> source;  ///< a drawing or scenery, kept alive so that its address stays its own
+        double scaleX = 1;
+        double scaleY = 1;
+        int column = 0;  ///< of a tile
+        int row = 0;
+        std::string text;  ///< all that tells one text from another
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    explicit RasterCache(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+
+    /// The raster stays valid until the next call.
+    const Raster& get(const Key& key, const std::function<Raster()>& make);
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    using Entries = std::list<std::pair<Key, Raster>>;
+
+    std::size_t mostBytes_;
+    std::size_t bytes_ = 0;
+    Entries entries_;  ///< the latest first
+    std::map<Key, Entries::iterator> index_;
+};
+
+}  // namespace rudi

@@ -1,0 +1,64 @@
+#include "platform/Svg.h"
+
+#include <librsvg/rsvg.h>
+
+#include <sstream>
+
+#include "platform/SvgPainting.h"
+#include "stage/ClipLibrary.h"
+
+namespace rudi {
+namespace {
+
+using Document = Owned<RsvgHandle, g_object_unref>;
+
+[[noreturn]] void fail(GError* error) {
+    const Owned<GError, g_error_free> owned(error);
+    throw std::runtime_error(error != nullptr ? error->message : "not valid SVG");
+}
+
+Document parse(const std::string& elements, const Matrix& m) {
+    std::ostringstream svg;
+    svg.precision(10);
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'><g transform='matrix("
+        << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.tx << ' ' << m.ty << ")'>" << elements << "</g></svg>";
+    const std::string text = std::move(svg).str();
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    if (!document) fail(error);
+    return document;
+}
+
+}  // namespace
+
+Rect SvgMeasurer::measure(const std::string& svgElements) const {
+    const Document document = parse(svgElements, {});
+    // The bounds do not depend on the viewport, but the cost of measuring translucent groups does.
+    const RsvgRectangle viewport{0, 0, 16, 16};
+    RsvgRectangle ink{};
+    GError* error = nullptr;
+    if (rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error) == 0) fail(error);
+    return {ink.x, ink.y, ink.width, ink.height};
+}
+
+Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
+    Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
+    const Context cr(cairo_create(pixels.get()));
+    const std::string elements = drawing.svg();
+    try {
+        const Document document = parse(elements, Matrix{.tx = -area.x, .ty = -area.y} * matrix);
+        const RsvgRectangle viewport{0, 0, area.width, area.height};
+        GError* error = nullptr;
+        if (rsvg_handle_render_document(document.get(), cr.get(), &viewport, &error) == 0) fail(error);
+    } catch (const std::runtime_error& error) {
+        throw AssetError(drawing.file(), error.what());
+    }
+    if (const Paint& paint = drawing.paint(); paint.tintAmount > 0) {
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
+        setColor(cr.get(), paint.tint, paint.tintAmount);
+        cairo_paint(cr.get());
+    }
+    return pixels;
+}
+
+}  // namespace rudi
