@@ -9,6 +9,8 @@
 
 namespace rudi {
 
+enum class Key { back, other };
+
 /// Plays sound files, named by their paths under the assets folder.
 class Mixer {
 public:
