@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/StatusMenu/StatusMenuState.h"
+#include "stage/Clip.h"
+
+namespace rudi {
+
+/// The party's menu: possessions and records, and each member's job, skills and equipment.
+class StatusMenuClass : public StatusMenuState {
+public:
+    explicit StatusMenuClass(Stage& stage);
+    ~StatusMenuClass();
+
+    const ClipPtr view;
+
+    /// Opens the main page.
+    void StatusMenuGo();
+    /// Picks the icons of the held keys and quest items. Call it after setting `keyArray` and `questItemList`.
+    void StatusMenuItemListSetter();
+
+private:
+    struct Pages;
+    std::unique_ptr<Pages> pages_;
+};
+
+}  // namespace rudi
