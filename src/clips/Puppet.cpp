@@ -33,7 +33,6 @@ Puppet::Puppet(const Json& figure, std::span<const MotionSpan> spans, DrawingShe
     for (const MotionSpan& span : spans) {
         Passage passage{.alive = span.motion != "dead" && span.motion != "fallen"};
         for (auto& [time, pose] : readMotion(figure, std::string(span.motion))) {
-            if (pose.mood.empty()) pose.mood = mood_;
             moods.insert(pose.mood);
             passage.keys.push_back({span.frameAt(time), std::move(pose)});
         }
@@ -103,19 +102,16 @@ Json Puppet::swayNode(const Part& part) const {
 }
 
 Json Puppet::skinNode(const Part& part, const Part::Skin& skin) const {
-    const auto alpha = [&](const Pose& pose) {
-        const bool drawnForMood = std::ranges::count(part.skins, pose.mood, &Part::Skin::mood) > 0;
-        return skin.mood == (drawnForMood ? pose.mood : "") ? alphaOf(part, pose) : 0;
-    };
+    const auto alpha = [&](const Pose& pose) { return skin.mood == moodOf(part, pose) ? alphaOf(part, pose) : 0; };
     Json node = skin.node;
     node["follows"] = carrierOf(&part);
     if (part.name == "shadow" && !node.contains("draw")) {
         for (Json& factor : node["scale"]) factor = factor.get<double>() * stride_;
     }
-    const double usual = alpha(Pose{.mood = mood_});
+    const double usual = alpha(Pose{});
     node["alpha"] = usual;
     if (anyPose([&](const Pose& pose) { return alpha(pose) != usual; })) {
-        node["keys"] = keysOf(alpha, part.skins.size() > 1);
+        node["keys"] = keysOf(alpha, part.skins.size() > 1 || !skin.mood.empty());
     }
     return node;
 }
@@ -132,6 +128,13 @@ Stance Puppet::stanceOf(const Part& part, const Pose& pose) const {
     stance.x *= stride_;
     stance.y *= stride_;
     return stance;
+}
+
+std::string Puppet::moodOf(const Part& part, const Pose& pose) const {
+    for (const std::string& mood : {pose.mood, mood_}) {
+        if (!mood.empty() && std::ranges::count(part.skins, mood, &Part::Skin::mood) > 0) return mood;
+    }
+    return "";
 }
 
 double Puppet::alphaOf(const Part& part, const Pose& pose) const {

@@ -40,10 +40,11 @@ private:
 
     const Part* partNamed(const std::string& name) const;
     Stance stanceOf(const Part& part, const Pose& pose) const;
+    std::string moodOf(const Part& part, const Pose& pose) const;
     double alphaOf(const Part& part, const Pose& pose) const;
 
     double stride_;     ///< of this figure's steps to those that the rigs are written for
-    std::string mood_;  ///< in poses that name none
+    std::string mood_;  ///< for parts that have no drawing for a pose's mood
     std::vector<Passage> passages_;
     std::vector<Part> parts_;
 };
