@@ -1,9 +1,15 @@
 #include "clips/Forms.h"
 
+#include <nlohmann/json.hpp>
+
+#include "clips/FigureForm.h"
 #include "stage/ClipLibrary.h"
 
 namespace rudi {
 
-void addForms([[maybe_unused]] ClipLibrary& library) {}
+void addForms(ClipLibrary& library) {
+    library.addForm("figure", figureForm);
+    library.addForm("portrait", portraitForm);
+}
 
 }  // namespace rudi
