@@ -91,7 +91,7 @@ private:
         std::map<std::string, std::string> drawings;
         for (const std::string& layer : layers_) {
             for (const std::string& mood : moods_) {
-                const std::string reference = layer + name + '.' + mood;
+                const std::string reference = layer + name + '_' + mood;
                 if (sheets_.has(reference)) drawings.try_emplace(mood, reference);
             }
             if (sheets_.has(layer + name)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stage/Geometry.h"
+#include "stage/Json.h"
 
 namespace rudi {
 
