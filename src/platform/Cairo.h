@@ -3,23 +3,12 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <memory>
 
+#include "platform/Owned.h"
 #include "stage/Geometry.h"
 #include "stage/Text.h"
 
 namespace rudi {
-
-/// Owns an object of a C library, which `Release` gives back.
-template <auto Release>
-struct Releaser {
-    template <class T>
-    void operator()(T* object) const {
-        Release(object);
-    }
-};
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Context = Owned<cairo_t, cairo_destroy>;

@@ -4,6 +4,7 @@
 
 #include "clips/Forms.h"
 #include "platform/Canvas.h"
+#include "platform/Folders.h"
 #include "platform/Svg.h"
 #include "platform/Typesetter.h"
 #include "stage/ClipLibrary.h"
@@ -30,15 +31,10 @@ std::vector<Text> textsOn(const Stage& stage) {
 
 }  // namespace
 
-std::filesystem::path sourceAssets() {
-    // The build links the source tree's assets to where an installation has them.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/rudiredazu/assets";
-}
-
 ClipLibrary& sharedLibrary() {
     struct Shared {
         SvgMeasurer measurer;
-        ClipLibrary library{sourceAssets(), measurer};
+        ClipLibrary library{assetsFolder(), measurer};
         Shared() { addForms(library); }
     };
     static Shared shared;

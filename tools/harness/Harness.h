@@ -16,7 +16,6 @@ class Canvas;
 
 /// The library of the source tree, with all its forms. Read once and shared by every harness of the process.
 ClipLibrary& sharedLibrary();
-std::filesystem::path sourceAssets();
 
 /// Gives the queued numbers first, then seeded ones.
 class ScriptedRandom final : public Random {

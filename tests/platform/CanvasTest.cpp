@@ -1,0 +1,71 @@
+#include "platform/Canvas.h"
+
+#include <cstring>
+
+#include "stage/Fixture.h"
+
+namespace rudi {
+namespace {
+
+using Picture = StageTest;
+
+Color colorAt(const Canvas& canvas, int x, int y) {
+    Color color = 0;
+    std::memcpy(&color, canvas.pixels() + std::ptrdiff_t{y} * canvas.pitch() + std::ptrdiff_t{x} * 4, sizeof color);
+    return color & 0xffffffU;
+}
+
+int differingPixels(const Canvas& a, const Canvas& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += static_cast<int>(colorAt(a, x, y) != colorAt(b, x, y));
+    }
+    return count;
+}
+
+TEST_F(Picture, DrawingsAreStretchedToTheWindowRecolouredAndSharp) {
+    make(R"({"children": [{"svg": "<rect class='coat' x='240' y='160' width='10' height='10'/>"}], "colors": {"coat": "#ff8000"}})");
+    Canvas canvas(1920, 640);
+    canvas.draw(*stage.root());
+    EXPECT_EQ(colorAt(canvas, 959, 320), 0U);
+    EXPECT_EQ(colorAt(canvas, 960, 320), 0xff8000U);
+    EXPECT_EQ(colorAt(canvas, 999, 339), 0xff8000U);
+    EXPECT_EQ(colorAt(canvas, 999, 340), 0U);
+}
+
+TEST_F(Picture, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
+    const ClipPtr floor = make(R"({"still": true, "children": [{"box": [-500, 0, 2000, 320], "fill": "#336633"},
+        {"svg": "<circle r='30' fill='#884422'/>", "copies": [[120, 130], [400, 250]]}]})");
+    make(R"({"frames": 12, "children": [
+        {"use": "SKIPBUTTON", "in": [3, 9], "keys": {"3": {"alpha": 0.2, "x": 0}, "9": {"alpha": 1, "x": 200}}},
+        {"text": "Hello", "at": [50, 200], "keys": {"1": {"scale": 1}, "12": {"scale": 2.7}}},
+        {"crop": [300, 100, 40, 40], "children": [{"use": "ACCEPTBUTTON", "keys": {"1": {"at": [250, 90]}, "12": {"at": [290, 120]}}}]}]})");
+    Canvas following(720, 500);
+    for (int i = 0; i < 14; ++i, run(1)) {
+        if (i == 6) floor->x -= 35;
+        following.draw(*stage.root());
+        Canvas fresh(720, 500);
+        fresh.draw(*stage.root());
+        ASSERT_EQ(differingPixels(following, fresh), 0) << "tick " << i;
+    }
+    following.draw(*stage.root());
+    EXPECT_THAT(following.draw(*stage.root()), testing::IsEmpty());
+}
+
+TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
+    const ClipPtr floor = make(R"({"still": true, "box": [0, 0, 40000, 320], "fill": "#336633"})");
+    Canvas canvas(960, 640);
+    for (; floor->x > -20000; floor->x -= 400) canvas.draw(*stage.root());
+    EXPECT_EQ(colorAt(canvas, 500, 300), 0x336633U);
+    EXPECT_LT(canvas.cachedBytes(), 24'000'000U);
+}
+
+TEST_F(Picture, TextThatOverflowsItsBoxIsFoundUnlessItMayShrink) {
+    make(R"({"text": "A rather long line", "size": 16, "width": 100})");
+    make(R"({"text": "A rather long line too", "size": 16, "width": 100, "shrink": true})");
+    make(R"({"text": "A rather long line wraps", "size": 16, "width": 100, "height": 40})");
+    EXPECT_THAT(cutTexts(), testing::ElementsAre("A rather long line"));
+}
+
+}  // namespace
+}  // namespace rudi
