@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/Owned.h"
@@ -33,7 +34,8 @@ SdlSurface surfaceOf(const Canvas& canvas) {
 
 }  // namespace
 
-Window::Window(const std::string& title, Stage& stage, ApplicationEvents events) : stage_(stage), events_(std::move(events)) {
+Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
+    : stage_(stage), events_(std::move(events)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -79,8 +81,12 @@ void Window::run() {
 
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: closed_ = true; break;
-        case SDL_MOUSEMOTION: stage_.pointerMove(onStage(event.motion.x, event.motion.y)); break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            stage_.pointerMove(onStage(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) stage_.pointerDown(onStage(event.button.x, event.button.y));
             break;
@@ -96,9 +102,11 @@ void Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events_.focusGained();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.focusLost();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) exposed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                exposed_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -120,7 +128,8 @@ void Window::draw() {
 
     std::vector<SDL_Rect> changed;
     for (const Rect& box : canvas_->draw(*stage_.root())) {
-        changed.push_back({static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)});
+        changed.push_back({static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                           static_cast<int>(box.height)});
     }
     if (std::exchange(exposed_, false)) changed = {{0, 0, screen->w, screen->h}};
     if (changed.empty()) return;
