@@ -27,6 +27,7 @@ Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place
     };
     add(stage.create("BdialogueF"), layout.box, 1);
     const ClipPtr text = add(stage.createText("", kTalkFormat), layout.text, 1);
+    text->name = "line";
     const ClipPtr nextButton = add(stage.create("ACCEPTBUTTON"), {345, 265}, 0.8);
     view.addChild(dialogue);
 

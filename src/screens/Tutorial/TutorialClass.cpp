@@ -17,6 +17,7 @@ Sequence TutorialClass::showPage() {
     deepBG->alpha = 0;
     const ClipPtr tutorialMC = stage_.create("GB" + std::to_string(tutorialPageNumber));
     const ClipPtr okButton = stage_.create("ACCEPTBUTTON");
+    okButton->child("label")->setText("OK");
     okButton->moveTo(345, 265);
     okButton->setClickable(false);
     for (const ClipPtr& part : {deepBG, tutorialMC, okButton}) view->addChild(part);

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "FieldFixture.h"
+
+namespace rudi {
+namespace {
+
+using Walking = FieldFixture;
+using Stairs = FieldFixture;
+
+TEST(WalkStep, WallsPushOnceEachAndDoorsOnlyUpAndDown) {
+    const Sensors cross{{-6, -16, 12, 12}, {-6, -4, 12, 12}, {-16, -6, 16, 4}, {0, -6, 16, 4}};
+    const Rect east{20, -50, 50, 100};
+    const Rect north{-50, -70, 100, 50};
+    const Rect one[] = {east};
+    EXPECT_EQ(walkStep(kOrigin, Direction::right, cross, one), kOrigin);
+    EXPECT_EQ(walkStep(kOrigin, Direction::down, cross, one), (Point{0, 10}));
+    EXPECT_EQ(walkStep({10, 0}, Direction::none, cross, one), kOrigin) << "one who stands in a wall is pushed out";
+
+    const Rect nearer{12, -50, 50, 100};
+    const Rect two[] = {east, nearer};
+    EXPECT_EQ(walkStep(kOrigin, Direction::right, cross, two), (Point{-10, 0}));
+
+    EXPECT_EQ(walkStep(kOrigin, Direction::up, cross, {}, north), kOrigin);
+    EXPECT_EQ(walkStep(kOrigin, Direction::right, cross, {}, east), (Point{10, 0}));
+}
+
+TEST_F(Walking, AFingerSlidesBetweenArrowsAndLiftsAnywhere) {
+    enter("prisonBargeStorageRoom", {});
+    const auto arrow = [this](const char* name) { return game->shown(name).at(0)->stageBounds().centre(); };
+    game->stage.pointerDown({arrow("upArrow").x, arrow("leftArrow").y});
+    game->run(2);
+    EXPECT_EQ(place(), kOrigin) << "the middle of the pad is no arrow";
+
+    game->stage.pointerMove(arrow("leftArrow"));
+    game->run(3);
+    game->stage.pointerMove(arrow("upArrow"));
+    game->run(2);
+    game->stage.pointerUp({400, 100});
+    game->run(1);
+    EXPECT_EQ(place(), (Point{-30, -20}));
+    EXPECT_EQ(map->walker()->currentLabel(), "walkIdleStart");
+}
+
+TEST_F(Walking, AgainstAWallTheLegsMoveButTheFloorDoesNot) {
+    enter("prisonBargeStorageRoom", {{"HB3", {40, -100, 50, 200}}});
+    walk("rightArrow", 6);
+    EXPECT_EQ(place(), (Point{20, 0}));
+    EXPECT_EQ(map->walker()->currentLabel(), "") << "the walk has gone on past its first frame";
+}
+
+TEST_F(Walking, ADoorBarsTheWayUntilItsKeyOpensItAndShutsAtARebuild) {
+    enter("prisonBargeTopDeck", {{"lockedDoor", {-50, -60, 100, 30}}});
+    map->progress.gameMapKeyArray = {"bargeKey1"};
+    walk("upArrow", 8);
+    EXPECT_EQ(place(), (Point{0, -10}));
+    EXPECT_FALSE(push());
+    EXPECT_EQ(game->shown("GMI").at(0)->currentLabel(), "lockedDoor");
+
+    map->progress.gameMapKeyArray.emplace_back("bargeKey2");
+    EXPECT_TRUE(push());
+    EXPECT_FALSE(push()) << "an open door is no target";
+    ASSERT_TRUE(game->tap("StatusMB"));
+    EXPECT_EQ(request(), GameMapStatus::statusMenu);
+    map->GameMapGo();
+    walk("upArrow", 8);
+    EXPECT_EQ(place(), (Point{0, -90}));
+
+    rebuildAt(kOrigin);
+    EXPECT_EQ(part("lockedDoor")->currentLabel(), "closed");
+}
+
+TEST_F(Walking, ClosingTheVisitNotesThePlaceAndLeavesNothingRunning) {
+    enter("prisonBargeStorageRoom", {});
+    walk("downArrow", 3);
+    ASSERT_TRUE(game->tap("StatusMB"));
+    EXPECT_EQ((Point{map->mapStartingX, map->mapStartingY}), (Point{240, 130}));
+    EXPECT_FALSE(map->visiting());
+    game->run(1);
+    EXPECT_EQ(game->stage.pending(), 0U);
+}
+
+TEST_F(Stairs, LeadToTheArrivalPointWithoutRestartingTheMusic) {
+    enter("prisonBargeLowerDeck", {{"STAIRUP", kAhead}, {"STAIRDOWN", {-80, -20, 20, 40}}});
+    map->GameMapMusicGo();
+    walk("rightArrow", 6);
+    EXPECT_FALSE(game->tap("StatusMB"));
+    ASSERT_TRUE(awaitControl());
+    EXPECT_EQ(map->currentFloorName, "prisonBargeMidDeck");
+    EXPECT_EQ(place(), (Point{1000, 1000}));
+
+    rebuildAt(kOrigin);
+    walk("leftArrow", 6);
+    ASSERT_TRUE(awaitControl());
+    EXPECT_EQ(map->currentFloor, 1);
+    EXPECT_EQ(place(), (Point{1050, 475}));
+    EXPECT_EQ(game->mixer.sounds.size(), 1U);
+    EXPECT_NE(game->mixer.theme(), nullptr);
+}
+
+TEST_F(Stairs, PastEitherEndOfTheLevelAreAWayOutLikeTheExit) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"prisonBargeStorageRoom", "STAIRDOWN"}, {"prisonBargeMapRoom", "STAIRUP"}, {"villageSquare", "EXIT"}};
+    for (const auto& [floor, way] : ways) {
+        enter(floor, {{way, kUnderfoot}});
+        EXPECT_EQ(request(), GameMapStatus::gameMapExit) << way;
+        EXPECT_FALSE(map->visiting());
+    }
+}
+
+TEST_F(Stairs, AFloorThatDoesNotExistSendsThePartyToTheWorldMap) {
+    enter("villageSquare", {});
+    map->currentFloor = 7;
+    rebuildAt(kOrigin);
+    EXPECT_EQ(request(), GameMapStatus::gameMapExit);
+}
+
+using FieldMusic = FieldFixture;
+
+TEST_F(FieldMusic, StartedWhileMutedStaysSilentUntilUnmuted) {
+    enter("deepForest", {});
+    map->ultraMasterVolume = 0;
+    map->GameMapMusicGo();
+    ASSERT_NE(game->mixer.theme(), nullptr);
+    EXPECT_EQ(game->mixer.theme()->path, "Themes/Qeltheme3.mp3");
+    EXPECT_EQ(game->mixer.theme()->volume, 0);
+    map->ultraMasterVolume = 1;
+    map->UpdateMusicVolume();
+    EXPECT_EQ(game->mixer.theme()->volume, 0.1);
+}
+
+}  // namespace
+}  // namespace rudi
