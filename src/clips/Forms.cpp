@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clips/FigureForm.h"
+#include "clips/SceneForm.h"
 #include "stage/ClipLibrary.h"
 
 namespace rudi {
@@ -10,6 +11,7 @@ namespace rudi {
 void addForms(ClipLibrary& library) {
     library.addForm("figure", figureForm);
     library.addForm("portrait", portraitForm);
+    library.addForm("scene", sceneForm);
 }
 
 }  // namespace rudi
