@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/Folders.h"
 #include "platform/Svg.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "stage/ClipLibrary.h"
@@ -69,7 +70,7 @@ struct FieldFixture::Assets {
         fs::create_directories(folder / "library/floors");
         for (const char* path :
              {"text", "library/field", "library/kit.json", "library/common.svg", "library/floors/walker.json"}) {
-            fs::copy(sourceAssets() / path, folder / path, fs::copy_options::recursive);
+            fs::copy(assetsFolder() / path, folder / path, fs::copy_options::recursive);
         }
         std::ofstream(folder / "library/figures.json") << kFigures;
     }
