@@ -4,6 +4,7 @@
 
 #include "clips/FigureForm.h"
 #include "clips/SceneForm.h"
+#include "clips/Floor/FloorForm.h"
 #include "stage/ClipLibrary.h"
 
 namespace rudi {
@@ -12,6 +13,7 @@ void addForms(ClipLibrary& library) {
     library.addForm("figure", figureForm);
     library.addForm("portrait", portraitForm);
     library.addForm("scene", sceneForm);
+    library.addForm("floor", expandFloor);
 }
 
 }  // namespace rudi

@@ -1,0 +1,135 @@
+#include "harness/FloorMap.h"
+
+#include <algorithm>
+
+#include "stage/Clip.h"
+
+namespace rudi {
+namespace {
+
+/// What lies near each square of a floor, which spares testing all of it at every step.
+class Neighbourhoods {
+public:
+    Neighbourhoods(const Rect& area, const std::vector<Rect>& boxes)
+        : area_(area), columns_(static_cast<std::size_t>(area.width / kSquare) + 1) {
+        for (double y = area.y; y < area.bottom(); y += kSquare) {
+            for (std::size_t column = 0; column < columns_; ++column) {
+                const Rect near = Rect{area.x + kSquare * static_cast<double>(column), y, kSquare, kSquare}.grown(kMargin);
+                std::vector<Rect>& list = lists_.emplace_back();
+                for (const Rect& box : boxes) {
+                    if (box.overlaps(near)) list.push_back(box);
+                }
+            }
+        }
+    }
+
+    const std::vector<Rect>& around(Point p) const {
+        return lists_[static_cast<std::size_t>((p.y - area_.y) / kSquare) * columns_ +
+                      static_cast<std::size_t>((p.x - area_.x) / kSquare)];
+    }
+
+private:
+    static constexpr double kSquare = 80;
+    static constexpr double kMargin = 50;  ///< the walker's size, a step and the pushes after it
+
+    Rect area_;
+    std::size_t columns_;
+    std::vector<std::vector<Rect>> lists_;
+};
+
+}  // namespace
+
+std::optional<std::size_t> Reach::firstTouching(const Rect& target) const {
+    const double left = target.x - body_.right(), right = target.right() - body_.x;
+    const double top = target.y - body_.bottom(), bottom = target.bottom() - body_.y;
+    for (const Point& p : places_) {
+        if (p.x > left && p.x < right && p.y > top && p.y < bottom) return &p - places_.data();
+    }
+    return {};
+}
+
+std::optional<Point> Reach::touching(const Rect& target) const {
+    const auto index = firstTouching(target);
+    return index ? std::optional(places_[*index]) : std::nullopt;
+}
+
+std::optional<std::vector<Direction>> Reach::routeTo(const Rect& target) const {
+    const auto end = firstTouching(target);
+    if (!end) return {};
+    std::vector<Direction> route;
+    for (std::size_t at = *end; at != 0; at = steps_[at].from) route.push_back(steps_[at].direction);
+    std::reverse(route.begin(), route.end());
+    return route;
+}
+
+FloorMap::FloorMap(const Clip& floor, const Clip& walker) : sensors_(sensorsOf(walker)), body_(walker.localBounds()) {
+    for (const ClipPtr& child : floor.children()) {
+        if (child->name.empty()) continue;
+        const Rect box = child->boundsUnder(child->matrix());
+        if (child->name.starts_with("HB")) {
+            walls.push_back(box);
+            bounds_ = bounds_.united(box);
+        } else {
+            things.emplace(child->name, box);
+        }
+    }
+    bounds_ = bounds_.grown(4 * kStride);
+    std::erase_if(things, [this](const auto& thing) {
+        return thing.first.starts_with("STAIR") && !thing.second.overlaps(bounds_);
+    });
+    if (const ClipPtr frame = floor.find("lockedDoor")) {
+        const ClipPtr hitBox = frame->child("doorHitBox");
+        door = hitBox->boundsUnder(frame->matrix() * hitBox->matrix());
+    }
+}
+
+bool FloorMap::isFree(Point place) const {
+    const auto pushes = [&](const Rect& box) {
+        return box.contains(place) || walkStep(place, Direction::none, sensors_, {&box, 1}) != place;
+    };
+    return bounds_.contains(place) && std::none_of(walls.begin(), walls.end(), pushes) && !(door && pushes(*door));
+}
+
+Reach FloorMap::reach(Point from, const std::vector<std::string>& stops) const {
+    std::vector<Rect> ends;
+    for (const auto& [name, box] : things) {
+        if (name.starts_with("STAIR") || name == "EXIT" || std::count(stops.begin(), stops.end(), name) > 0) {
+            ends.push_back(box);
+        }
+    }
+    const Neighbourhoods nearWalls(bounds_, walls);
+    const Neighbourhoods nearEnds(bounds_, ends);
+
+    // Steps and pushes are all of one length, so every place lies on a grid through the first.
+    const auto columns = static_cast<std::size_t>(bounds_.width / kStride) + 1;
+    std::vector<char> seen(columns * (static_cast<std::size_t>(bounds_.height / kStride) + 1));
+    Reach reach;
+    reach.body_ = body_;
+    const auto visit = [&](Point place, Reach::Step step) {
+        if (!bounds_.contains(place)) {
+            if (!reach.leak) reach.leak = place;
+            return;
+        }
+        char& mark = seen[static_cast<std::size_t>((place.y - bounds_.y) / kStride) * columns +
+                          static_cast<std::size_t>((place.x - bounds_.x) / kStride)];
+        if (mark != 0) return;
+        mark = 1;
+        reach.places_.push_back(place);
+        reach.steps_.push_back(step);
+    };
+
+    visit(from, {});
+    for (std::size_t i = 0; i < reach.places_.size(); ++i) {
+        const Point place = reach.places_[i];
+        bool ended = false;
+        for (const Rect& end : nearEnds.around(place)) ended = ended || end.overlaps(bodyAt(place));
+        if (ended) continue;
+        const std::span<const Rect> near = nearWalls.around(place);
+        for (const Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
+            visit(walkStep(place, direction, sensors_, near, door), {i, direction});
+        }
+    }
+    return reach;
+}
+
+}  // namespace rudi
