@@ -100,9 +100,9 @@ void writeViews(Stage& stage, std::string_view floorClass, const std::vector<Poi
         view->moveTo(static_cast<double>(i % 2) * kStageWidth, static_cast<double>(i / 2) * kStageHeight);
         const ClipPtr floor = stage.create(floorClass);
         floor->moveTo(underWalker(places[i]));
-        const ClipPtr figure = stage.create("FolkN");
+        const ClipPtr figure = stage.create("Thug1");
         figure->moveTo(kWalkerRest);
-        figure->setScale(0.3);
+        figure->setScale(0.44);
         view->addChild(floor);
         view->addChild(figure);
         addLabel(stage, *view, numberText(places[i].x) + ", " + numberText(places[i].y), {3, 2}, kParchment, 10);

@@ -132,9 +132,13 @@ void Dressing::skirtEdge(Point from, Point to) {
     const Repeat& skirt = plan_.wallMaterial.skirt;
     for (const Point foot : along(from, to, skirt.amount, 1)) {
         const Look look = varied(skirt.looks, foot);
-        const Point at{foot.x, foot.y + 6};
-        const bool byWalkableGround = plan_.walkable.overlaps(Rect{foot.x, foot.y}.grown(4));
-        if (byWalkableGround && !crowds(bulkOf(look, at))) place(look, at);
+        const Point at = from.x == to.x ? Point{foot.x + (to.y > from.y ? -10 : 10), foot.y}
+                                        : Point{foot.x, foot.y + (to.x > from.x ? 8 : -3)};
+        const Rect bulk = bulkOf(look, at);
+        const auto blocks = [&bulk](const Rect& mouth) { return mouth.overlaps(bulk); };
+        if (plan_.walkable.contains(at) && !crowds(bulk) && std::none_of(plan_.mouths.begin(), plan_.mouths.end(), blocks)) {
+            place(look, at);
+        }
     }
 }
 

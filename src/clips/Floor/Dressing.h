@@ -20,6 +20,8 @@ public:
     void add(const Prop& prop);
     /// [x, y, radius, colour]
     void addLight(const Json& row);
+    /// Keeps what the walls bring with them out of a box.
+    void keepClear(const Rect& box) { taken_.push_back(box); }
     /// Comes last, as it keeps clear of all that was added.
     void dressWalls();
 

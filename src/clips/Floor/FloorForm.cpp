@@ -32,7 +32,7 @@ Json hitBoxNodes(const FloorPlan& plan, const std::vector<Rect>& solids, std::si
                                  std::to_string(solids.size()) + places);
     }
     splitInto(boxes, count - solids.size());
-    boxes.insert(boxes.end(), solids.begin(), solids.end());
+    for (const Rect& solid : solids) boxes.push_back(withoutCracks(solid, boxes));
     Json nodes = Json::array();
     for (const Rect& box : boxes) {
         nodes.push_back({{"name", "HB" + std::to_string(nodes.size() + 1)}, {"box", jsonOf(box)}});

@@ -28,6 +28,7 @@ struct Kind {
 };
 
 constexpr Rect kPersonBox{-22, -30, 44, 46};
+constexpr Rect kFigureRoom{-20, -30, 40, 36};
 
 // clang-format off
 constexpr Kind kKinds[] = {
@@ -125,6 +126,7 @@ Json nodeOf(const Thing& thing, const FloorPlan& plan, Dressing& dressing) {
     Json node{{"name", thing.name}, {"at", jsonOf(thing.at)}};
     if (*kind.base != '\0') node["use"] = kind.base;
 
+    dressing.keepClear(moved(kFigureRoom, thing.at.x, thing.at.y));
     Rect usual = moved(kind.contact, thing.at.x, thing.at.y);
     if (kind.role == Role::door) {
         makeDoor(node, thing, look, plan.walkable);

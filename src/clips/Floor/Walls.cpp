@@ -116,6 +116,26 @@ std::vector<Rect> enclose(std::span<const Region::Stroke> walkable, std::span<co
     return chooseCover(candidates, border.size());
 }
 
+Rect withoutCracks(Rect solid, std::span<const Rect> others) {
+    // The span of the walker's sensors, and a stride.
+    constexpr double kLeastWidth = 42;
+    constexpr double kLeastHeight = 34;
+    const Rect alone = solid;
+    const Rect wide{alone.x - kLeastWidth, alone.y, alone.width + 2 * kLeastWidth, alone.height};
+    const Rect tall{alone.x, alone.y - kLeastHeight, alone.width, alone.height + 2 * kLeastHeight};
+    for (const Rect& other : others) {
+        if (other.overlaps(alone)) continue;
+        if (other.overlaps(wide)) {
+            const double x = other.x < alone.x ? other.right() - 1 : other.x;
+            solid = solid.united({x, alone.y, 1, alone.height});
+        } else if (other.overlaps(tall)) {
+            const double y = other.y < alone.y ? other.bottom() - 1 : other.y;
+            solid = solid.united({alone.x, y, alone.width, 1});
+        }
+    }
+    return solid;
+}
+
 void splitInto(std::vector<Rect>& boxes, std::size_t count) {
     const auto length = [](const Rect& box) { return std::max(box.width, box.height); };
     while (!boxes.empty() && boxes.size() < count) {
