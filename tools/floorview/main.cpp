@@ -81,7 +81,8 @@ std::vector<Point> sightsOf(const FloorMap& map, const std::vector<FixedPoint>& 
         for (const auto& [name, box] : map.things) {
             const Point place{box.centre().x - 40, box.centre().y + 30};
             double nearest = 1e9;
-            for (const Point sight : sights) nearest = std::min(nearest, std::hypot(sight.x - place.x, sight.y - place.y));
+            for (const Point sight : sights)
+                nearest = std::min(nearest, std::hypot(sight.x - place.x, sight.y - place.y));
             if (nearest > bestDistance) best = place, bestDistance = nearest;
         }
         if (bestDistance < kStageHeight / 2) break;
@@ -90,7 +91,7 @@ std::vector<Point> sightsOf(const FloorMap& map, const std::vector<FixedPoint>& 
     return sights;
 }
 
-/// Two to a row, each with a figure of the walker's size in the middle.
+/// Two to a row, each with the walker in the middle.
 void writeViews(Stage& stage, std::string_view floorClass, const std::vector<Point>& places, const std::string& file) {
     constexpr double kZoom = 1.5;
     const auto screen = stage.library.compile({{"crop", {0, 0, kStageWidth - 2, kStageHeight - 2}}});
@@ -100,9 +101,8 @@ void writeViews(Stage& stage, std::string_view floorClass, const std::vector<Poi
         view->moveTo(static_cast<double>(i % 2) * kStageWidth, static_cast<double>(i / 2) * kStageHeight);
         const ClipPtr floor = stage.create(floorClass);
         floor->moveTo(underWalker(places[i]));
-        const ClipPtr figure = stage.create("Thug1");
+        const ClipPtr figure = stage.create("KestroWalk");
         figure->moveTo(kWalkerRest);
-        figure->setScale(0.44);
         view->addChild(floor);
         view->addChild(figure);
         addLabel(stage, *view, numberText(places[i].x) + ", " + numberText(places[i].y), {3, 2}, kParchment, 10);

@@ -33,7 +33,8 @@ void addSide(Loop& curve, Point from, Point to, double round, double rough) {
     const auto add = [&](double along) {
         const Point p = between(from, to, along / length);
         const Point stretch{std::floor(p.x / (3 * kPitch)), std::floor(p.y / (3 * kPitch))};
-        curve.push_back(aside(p, from, to, rough * (noise(p, 0) + noise(stretch, 0)) / 2));
+        const double limit = std::min(along, length - along) / 3;  // or a sharp corner would grow a spike
+        curve.push_back(aside(p, from, to, std::clamp(rough, -limit, limit) * (noise(p, 0) + noise(stretch, 0)) / 2));
     };
     curve.push_back(from);
     add(corner);
