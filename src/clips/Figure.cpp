@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kLongestChain = 24;
 
-Json listOf(const Json& value) { return value.is_array() ? value : Json::array({value}); }
+Json listOf(const Json& value) {
+    return value.is_array() ? value : Json::array({value});
+}
 
 void fold(Json& figure, const Json& description, const ClipLibrary& library, int depth) {
     if (depth > kLongestChain) throw std::invalid_argument("a figure is like itself");
@@ -39,13 +41,15 @@ Point pointOf(const Json& value) {
     return {value.at(0).get<double>(), value.at(1).get<double>()};
 }
 
-Json jsonOf(Point p) { return Json::array({p.x, p.y}); }
+Json jsonOf(Point p) {
+    return Json::array({p.x, p.y});
+}
 
 /// Finds each part in the figure's art and fits it to the figure's build.
 class PartReader {
 public:
     PartReader(const Json& figure, const std::set<std::string>& moods, DrawingSheets& sheets)
-        : specs_(figure.at("parts")), moods_(moods), sheets_(sheets) {
+        : settings_(figure.at("parts")), moods_(moods), sheets_(sheets) {
         for (const Json& layer : figure.at("art")) {
             const auto prefix = layer.get<std::string>();
             layers_.insert(layers_.begin(), prefix.find('#') == std::string::npos ? prefix + '#' : prefix);
@@ -73,11 +77,11 @@ private:
 
     std::vector<std::string> backToFront() const {
         std::vector<std::string> names;
-        for (const auto& [name, spec] : specs_.items()) names.push_back(name);
-        for (const auto& [name, spec] : specs_.items()) {
-            if (!spec.contains("behind") && !spec.contains("above")) continue;
-            const bool above = spec.contains("above");
-            const auto other = spec[above ? "above" : "behind"].get<std::string>();
+        for (const auto& [name, setting] : settings_.items()) names.push_back(name);
+        for (const auto& [name, setting] : settings_.items()) {
+            if (!setting.contains("behind") && !setting.contains("above")) continue;
+            const bool above = setting.contains("above");
+            const auto other = setting[above ? "above" : "behind"].get<std::string>();
             std::erase(names, name);
             const auto place = std::ranges::find(names, other);
             if (place == names.end()) throw std::invalid_argument("no part is called " + other);
@@ -102,7 +106,7 @@ private:
         return drawings;
     }
 
-    std::optional<Point> pivotOf(const std::string& name, const Json& spec) const {
+    std::optional<Point> pivotOf(const std::string& name, const Json& setting) const {
         for (const std::string& layer : layers_) {
             if (!sheets_.has(layer + name)) continue;
             if (const auto written = sheets_.attribute(layer + name, "data-pivot")) {
@@ -111,29 +115,29 @@ private:
                 return pivot;
             }
         }
-        if (spec.contains("pivot")) return pointOf(spec["pivot"]);
+        if (setting.contains("pivot")) return pointOf(setting["pivot"]);
         return std::nullopt;
     }
 
-    const Fitted* leaderOf(const Json& spec, int depth) {
-        if (!spec.contains("follows")) return nullptr;
-        const auto name = spec["follows"].get<std::string>();
-        if (!specs_.contains(name)) throw std::invalid_argument("no part is called " + name);
+    const Fitted* leaderOf(const Json& setting, int depth) {
+        if (!setting.contains("follows")) return nullptr;
+        const auto name = setting["follows"].get<std::string>();
+        if (!settings_.contains(name)) throw std::invalid_argument("no part is called " + name);
         const auto& leader = fit(name, depth + 1);
-        return leader ? &*leader : leaderOf(specs_[name], depth + 1);
+        return leader ? &*leader : leaderOf(settings_[name], depth + 1);
     }
 
     const std::optional<Fitted>& fit(const std::string& name, int depth) {
         if (const auto done = fitted_.find(name); done != fitted_.end()) return done->second;
         if (depth > kLongestChain) throw std::invalid_argument("the part " + name + " follows itself");
 
-        const Json& spec = specs_[name];
+        const Json& setting = settings_[name];
         const auto drawings = drawingsOf(name);
-        const auto pivot = pivotOf(name, spec);
-        if (drawings.empty() && !pivot && !spec.contains("node")) return fitted_[name];
+        const auto pivot = pivotOf(name, setting);
+        if (drawings.empty() && !pivot && !setting.contains("node")) return fitted_[name];
 
-        Fitted fitted{.part = plainPart(name, spec)};
-        if (const Fitted* leader = leaderOf(spec, depth)) {
+        Fitted fitted{.part = plainPart(name, setting)};
+        if (const Fitted* leader = leaderOf(setting, depth)) {
             fitted.part.follows = leader->part.name;
             fitted.drawnPivot = pivot.value_or(leader->drawnPivot);
             fitted.part.pivot = leader->place(fitted.drawnPivot);
@@ -141,29 +145,30 @@ private:
         } else {
             fitted.part.pivot = fitted.drawnPivot = pivot.value_or(Point{});
         }
-        if (spec.contains("scale")) fitted.scale = pointOf(spec["scale"]);
-        const Point nudge = pointOf(spec.value("at", Json(0)));
+        if (setting.contains("scale")) fitted.scale = pointOf(setting["scale"]);
+        const Point nudge = pointOf(setting.value("at", Json(0)));
         fitted.part.pivot = {fitted.part.pivot.x + nudge.x, fitted.part.pivot.y + nudge.y};
-        dress(fitted, drawings, spec);
+        dress(fitted, drawings, setting);
         return fitted_[name] = std::move(fitted);
     }
 
-    static Part plainPart(const std::string& name, const Json& spec) {
-        static const std::set<std::string> known = {"follows", "pivot", "behind", "above", "at", "scale",
-                                                    "alpha",   "moves", "by",     "sway",  "node"};
-        for (const auto& [key, value] : spec.items()) {
+    static Part plainPart(const std::string& name, const Json& setting) {
+        static const std::set<std::string> known = {"follows", "pivot", "behind", "above", "at",     "scale",
+                                                    "alpha",   "moves", "by",     "sway",  "rotate", "node"};
+        for (const auto& [key, value] : setting.items()) {
             if (!known.contains(key)) throw std::invalid_argument("the part " + name + " has the unknown key " + key);
         }
-        const Point sway = pointOf(spec.value("sway", Json(0)));
+        const Point sway = pointOf(setting.value("sway", Json(0)));
         return {.name = name,
-                .alpha = spec.value("alpha", 1.0),
-                .moves = spec.value("moves", ""),
-                .by = spec.value("by", 1.0),
+                .rotate = setting.value("rotate", 0.0),
+                .alpha = setting.value("alpha", 1.0),
+                .moves = setting.value("moves", ""),
+                .by = setting.value("by", 1.0),
                 .swayDegrees = sway.x,
                 .swayFrames = sway.y};
     }
 
-    static void dress(Fitted& fitted, const std::map<std::string, std::string>& drawings, const Json& spec) {
+    static void dress(Fitted& fitted, const std::map<std::string, std::string>& drawings, const Json& setting) {
         for (const auto& [mood, reference] : drawings) {
             Json node = {{"draw", reference}};
             node["pivot"] = jsonOf(fitted.drawnPivot);
@@ -171,15 +176,15 @@ private:
             node["scale"] = jsonOf(fitted.scale);
             fitted.part.skins.push_back({mood, std::move(node)});
         }
-        if (drawings.empty() && spec.contains("node")) {
-            Json node = spec["node"];
+        if (drawings.empty() && setting.contains("node")) {
+            Json node = setting["node"];
             node["at"] = jsonOf(fitted.part.pivot);
             node["scale"] = jsonOf(fitted.scale);
             fitted.part.skins.push_back({"", std::move(node)});
         }
     }
 
-    const Json& specs_;
+    const Json& settings_;
     const std::set<std::string>& moods_;
     DrawingSheets& sheets_;
     std::vector<std::string> layers_;  ///< topmost first

@@ -28,6 +28,7 @@ struct Part {
     std::string name;
     std::string follows;  ///< empty for a part that stands on the ground
     Point pivot;
+    double rotate = 0;  ///< in every pose
     double alpha = 1;
     std::string moves;  ///< a part whose stances it takes on top of its own, `by` times as far
     double by = 1;

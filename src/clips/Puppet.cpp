@@ -19,10 +19,16 @@ Json pivotedNode(const std::string& name, const std::string& follows, Point pivo
     return {{"name", name}, {"follows", follows}, {"pivot", {pivot.x, pivot.y}}};
 }
 
-Json keyOf(double alpha) { return {{"alpha", alpha}}; }
+Json keyOf(double alpha) {
+    return {{"alpha", alpha}};
+}
 
 Json keyOf(const Stance& stance) {
-    return {{"rotate", stance.rotate}, {"x", stance.x}, {"y", stance.y}, {"scaleX", stance.scaleX}, {"scaleY", stance.scaleY}};
+    return {{"rotate", stance.rotate},
+            {"x", stance.x},
+            {"y", stance.y},
+            {"scaleX", stance.scaleX},
+            {"scaleY", stance.scaleY}};
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ Json Puppet::nodes(Json ground) const {
 
 template <typename Test>
 bool Puppet::anyPose(Test test) const {
-    return std::ranges::any_of(passages_, [&](const Passage& passage) { return std::ranges::any_of(passage.keys, test, &Key::pose); });
+    return std::ranges::any_of(
+        passages_, [&](const Passage& passage) { return std::ranges::any_of(passage.keys, test, &Key::pose); });
 }
 
 /// Each passage cuts to its first pose, so that nothing drifts from one segment towards the next.
@@ -66,7 +73,8 @@ Json Puppet::keysOf(Values values, bool stepwise) const {
     Json keys = Json::object();
     for (const Passage& passage : passages_) {
         const auto opening = values(passage.keys.front().pose);
-        const bool still = std::ranges::all_of(passage.keys, [&](const Key& key) { return values(key.pose) == opening; });
+        const bool still =
+            std::ranges::all_of(passage.keys, [&](const Key& key) { return values(key.pose) == opening; });
         for (const Key& key : passage.keys) {
             const bool cut = stepwise || key.frame == passage.keys.front().frame;
             Json written = keyOf(values(key.pose));
@@ -80,6 +88,7 @@ Json Puppet::keysOf(Values values, bool stepwise) const {
 
 Json Puppet::jointNode(const Part& part) const {
     Json node = pivotedNode(part.name, carrierOf(partNamed(part.follows)), part.pivot);
+    node["rotate"] = part.rotate;
     const auto stance = [&](const Pose& pose) { return stanceOf(part, pose); };
     if (anyPose([&](const Pose& pose) { return stance(pose) != Stance{}; })) node["keys"] = keysOf(stance, false);
     return node;
@@ -123,6 +132,7 @@ const Part* Puppet::partNamed(const std::string& name) const {
 
 Stance Puppet::stanceOf(const Part& part, const Pose& pose) const {
     Stance stance = pose.stanceOf(part.name);
+    stance.rotate += part.rotate;
     if (!part.moves.empty()) stance.add(pose.stanceOf(part.moves), part.by);
     if (part.name == "shadow") stance.x += pose.stanceOf("all").x;
     stance.x *= stride_;
