@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "clips/Floor/Walls.h"
+#include "harness/FloorMap.h"
+#include "harness/Harness.h"
+#include "stage/ClipLibrary.h"
+
+namespace rudi {
+namespace {
+
+using floors::Region;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FloorForm : public testing::Test {
+protected:
+    ClipPtr floorOf(const std::string& plan) {
+        Json description = Json::parse(R"({"form": "floor", "ground": "planks", "wall": "hull", )" + plan + "}");
+        return harness.stage.create(harness.stage.library.compile(description));
+    }
+    FloorMap mapOf(const ClipPtr& floor) { return {*floor, *harness.stage.create("_walkerSensors")}; }
+
+    Harness harness;
+};
+
+TEST(FloorWalls, ShutInAnyRegionAndNeverEnterIt) {
+    SeededRandom random(5);
+    for (int round = 0; round < 30; ++round) {
+        std::vector<Region::Stroke> strokes;
+        for (int i = 0; i < 9; ++i) {
+            const auto length = [&random](int least, int choices) { return 20.0 * (least + random.below(choices)); };
+            strokes.push_back({{length(0, 12), length(0, 12), length(1, 8), length(1, 8)}, i % 3 != 2});
+        }
+        const Region region(strokes);
+        std::vector<Rect> walls = floors::enclose(strokes, {});
+        floors::splitInto(walls, 40);
+        ASSERT_EQ(walls.size(), 40U);
+        for (double x = -10; x < 420; x += 20) {
+            for (double y = -10; y < 420; y += 20) {
+                const bool walled = std::any_of(walls.begin(), walls.end(), [&](const Rect& w) {
+                    return w.contains({x, y});
+                });
+                const bool borders = region.overlaps({x - 20, y, 40, 1}) || region.overlaps({x, y - 20, 1, 40});
+                if (borders) {
+                    ASSERT_NE(walled, region.contains({x, y})) << "round " << round << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FloorForm, APassageWithAWayAtEachEndNeedsOnlyTwoWalls) {
+    const std::string passage =
+        R"("hitBoxes": 2, "rooms": [[0, 0, 600, 120]], "things": {"STAIRDOWN": [0, 60, "west"])";
+    const FloorMap map = mapOf(floorOf(passage + R"(, "STAIRUP": [600, 60, "east"]})"));
+    const Reach reach = map.reach({300, 60});
+    EXPECT_FALSE(reach.leak);
+    EXPECT_THAT(*reach.routeTo(map.things.at("STAIRUP")), testing::Each(Direction::right));
+
+    EXPECT_THAT([&] { floorOf(passage + "}"); }, ThrowsMessage<std::exception>(HasSubstr("the walls need 3")));
+}
+
+TEST_F(FloorForm, TheSearchFindsAMissingWall) {
+    FloorMap map = mapOf(floorOf(R"("hitBoxes": 9, "rooms": [[0, 0, 400, 300]])"));
+    EXPECT_FALSE(map.reach({203, 157}).leak);
+    map.walls.pop_back();
+    EXPECT_TRUE(map.reach({203, 157}).leak);
+}
+
+TEST_F(FloorForm, ADoorBarsItsPassageUntilItIsOpened) {
+    const ClipPtr floor = floorOf(R"("hitBoxes": 4, "rooms": [[0, 0, 130, 400]],
+                                     "things": {"lockedDoor": [40, 200], "treasure1": [60, 40]})");
+    harness.run(3);
+    EXPECT_EQ(floor->child("lockedDoor")->currentLabel(), "closed");
+    const FloorMap shut = mapOf(floor);
+    EXPECT_FALSE(shut.reach({60, 350}).touching(shut.things.at("treasure1")));
+    for (const double y : {50.0, 59.0, 350.0, 359.0})
+        EXPECT_TRUE(shut.reach({60, y}).touching(shut.things.at("lockedDoor")));
+
+    floor->child("lockedDoor")->gotoAndStop("open");
+    const FloorMap open = mapOf(floor);
+    EXPECT_TRUE(open.reach({60, 350}).touching(open.things.at("treasure1")));
+}
+
+TEST_F(FloorForm, TheCoffinAndTheAmbushWaitUntilTheyArePlayed) {
+    const ClipPtr floor = floorOf(R"("hitBoxes": 4, "rooms": [[0, 0, 400, 300]],
+                                     "things": {"UNDERTAKER": [60, 60], "specialEncounter": [300, 200, "Thug1"]})");
+    harness.run(5);
+    for (const auto& [name, stem] : {std::pair{"UNDERTAKER", "open"}, {"specialEncounter", "encounter"}}) {
+        const ClipPtr thing = floor->child(name);
+        EXPECT_EQ(thing->currentFrame(), 1) << name;
+        thing->gotoAndPlay(std::string(stem) + "Start");
+        const std::string end = std::string(stem) + "End";
+        EXPECT_TRUE(harness.runUntil([&] { return thing->currentLabel() == end; }, 60)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace rudi
