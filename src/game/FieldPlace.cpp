@@ -1,0 +1,23 @@
+#include "game/FieldPlace.h"
+
+#include "screens/GameMap/GameMapClass.h"
+
+namespace rudi {
+
+FieldPlace notedPlace(const GameMapClass& field) {
+    return {field.currentLevelName, field.currentFloor, {field.mapStartingX, field.mapStartingY}};
+}
+
+FieldPlace deathPlace(const GameMapClass& field) {
+    return {field.currentLevelName, field.deathFloor, {field.deathStartingX, field.deathStartingY}};
+}
+
+void loadLevelAt(GameMapClass& field, const FieldPlace& place) {
+    field.currentLevelName = place.levelName;
+    field.currentFloor = field.deathFloor = place.floor;
+    field.mapStartingX = field.deathStartingX = place.start.x;
+    field.mapStartingY = field.deathStartingY = place.start.y;
+    field.GameMapLevelLoader();
+}
+
+}  // namespace rudi

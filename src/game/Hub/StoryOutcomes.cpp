@@ -1,0 +1,137 @@
+#include "game/Hub/StoryOutcomes.h"
+
+#include "game/FieldPlace.h"
+#include "records/GeneralClasses/Lookup.h"
+#include "screens/GameMap/GameMapClass.h"
+#include "screens/GameMap/Walking.h"
+
+namespace rudi {
+namespace {
+
+using enum PartySlot;
+
+/// What an outcome may change, and the steps that several of them share.
+struct Story {
+    GameState& state;
+    Party& party;
+    GameMapClass& field;
+
+    void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
+    void gainKey(std::string_view key) { state.keyArray.emplace_back(key); }
+    void jumpTo(const FieldPlace& place) { loadLevelAt(field, place); }
+};
+
+/// A member's book comes and goes from the magic library with its owner.
+void setJoined(CharacterClass& member, bool joined) {
+    member.charAvailable = member.book->bookAvailable = joined;
+}
+
+void join(CharacterClass& member, PartySlot slot) {
+    setJoined(member, true);
+    member.charActiveStatus = slot;
+}
+
+void leave(CharacterClass& member) {
+    setJoined(member, false);
+    member.charActiveStatus = inactive;
+}
+
+/// Leaves `nextLevelXP` alone, so the next level comes sooner than it would by the usual curve.
+void setLevel(CharacterClass& member, double level) {
+    member.charLevel = level;
+    member.setCharacterStats();
+}
+
+struct Outcome {
+    std::string_view cutsceneName;
+    void (*apply)(Story&);
+};
+
+// In the order of the story.
+// clang-format off
+constexpr Outcome kOutcomes[] = {
+    {"bargeBreaksApart", [](Story& s) { s.jumpTo({"prisonBarge2", 1, underWalker({525, 865})}); }},
+    {"swallowedBySquid", [](Story& s) { s.jumpTo({"octowhaleBelly1", 0, underWalker({775, 500})}); }},
+    {"meetTheFirstGuru", [](Story& s) {
+        for (const char* job : {"Strider", "Sage", "Medic"}) s.openJob(job);
+    }},
+    {"meetLulu", [](Story& s) {
+        leave(s.party.Rizevira);
+        join(s.party.Lulu, char3);
+        setLevel(s.party.Lulu, s.party.Ilvane.charLevel - 1);
+    }},
+    {"billDefeated", [](Story& s) {
+        s.gainKey("seasideShipTicket");
+        s.state.money += 3000;
+        s.openJob("Bandito");
+        s.jumpTo({"seaside", 1, {-135, -40}});
+    }},
+    {"luluGetsGrabbed", [](Story& s) {
+        leave(s.party.Lulu);
+        setLevel(s.party.Lulu, s.party.Lulu.charLevel + 2);
+        s.party.Lulu.currentSP += 100;
+        join(s.party.Billix, char3);
+        setLevel(s.party.Billix, s.party.Kestro.charLevel - 1);
+        s.field.GameMapLevelLoader();
+    }},
+    {"deadGhostPrincess", [](Story& s) {
+        join(s.party.Lulu, char3);
+        s.party.Billix.charActiveStatus = inactive;
+    }},
+    {"farewellToBillix", [](Story& s) { setJoined(s.party.Billix, false); }},
+    {"vanyPrincessReveal", [](Story& s) {
+        leave(s.party.Rizevira);
+        leave(s.party.Kestro);
+        leave(s.party.Vondermeat);
+        join(s.party.Ilvane, char1);
+        join(s.party.Lulu, char2);
+        join(s.party.Billix, char3);
+    }},
+    {"saveMonstertown", [](Story& s) { s.state.gameChapter = 13; }},
+    {"cuddlesAndTheWitch", [](Story& s) {
+        s.openJob("Overlord");
+        s.state.gameChapter = 14;
+    }},
+    {"iceGigant", [](Story& s) { s.state.gameChapter = 15; }},
+    {"oz", [](Story& s) {
+        leave(s.party.Lulu);
+        leave(s.party.Billix);
+        leave(s.party.Ilvane);
+        join(s.party.Kestro, char1);
+        join(s.party.Vondermeat, char2);
+        join(s.party.Rizevira, char3);
+        s.party.Vondermeat.setCharacterStats();
+        setLevel(s.party.Rizevira, 22);
+        s.party.Rizevira.currentSP += 350;
+        s.party.Rizevira.nextLevelXP = 2200;
+    }},
+    {"deathToTheExecutioner", [](Story& s) {
+        s.openJob("Executioner");
+        s.gainKey("prisonKey1");
+    }},
+    {"escapeFromThePrison", [](Story& s) {
+        s.gainKey("prisonKey2");
+        s.jumpTo({"fortress", 0, {0, 0}});
+    }},
+    {"sewerEscape", [](Story& s) {
+        for (CharacterClass& member : s.party.charRoster) join(member, inactive);
+        s.party.Ilvane.charActiveStatus = char1;
+        s.party.Lulu.charActiveStatus = char2;
+        s.party.Kestro.charActiveStatus = char3;
+    }},
+    {"theRelicIsDead", [](Story& s) { s.gainKey("ruinsGateKey"); }},
+    {"vargoshIsDead", [](Story& s) {
+        s.gainKey("witchKey");
+        s.state.weaponArray.push_back(&s.state.catalogue.weapon("RoyalBlade"));
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapClass& field) {
+    Story story{state, state.party, field};
+    if (const Outcome* outcome = findRow(kOutcomes, &Outcome::cutsceneName, cutsceneName)) outcome->apply(story);
+}
+
+}  // namespace rudi

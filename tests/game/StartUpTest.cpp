@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "game/NewGame.h"
+#include "game/RudiredazuClass.h"
+#include "harness/Harness.h"
+
+namespace rudi {
+namespace {
+
+using testing::ElementsAre;
+
+class StartUpTest : public testing::Test {
+protected:
+    StartUpTest() { h.stage.root()->addChild(game.view); }
+
+    void sitThroughTheLogo() {
+        ASSERT_TRUE(h.runUntil([&] { return game.titleShown(); }, 3 * kTicksPerSecond));
+    }
+
+    void saveInSlot2(const SavedPlace& place) {
+        GameState saved;
+        setUpNewGame(saved);
+        saved.gameChapter = 4;
+        saved.superGrottoUnlock = true;
+        ASSERT_TRUE(SaveSlots(h.storage).save(1, saved, place));
+    }
+
+    Harness h;
+    RudiredazuClass game{h.stage};
+    const Screens& screens = game.screens();
+};
+
+TEST_F(StartUpTest, ANewGameGoesFromTheOpeningThroughItsBattleOntoTheField) {
+    sitThroughTheLogo();
+    EXPECT_FALSE(h.tap("continueGameButton"));
+    ASSERT_TRUE(h.tap("newGameButton"));
+    EXPECT_EQ(screens.cutscenes.cutsceneID, "opening");
+    EXPECT_EQ(h.mixer.theme(), nullptr);
+
+    ASSERT_TRUE(h.tap("SKIPBUTTON"));
+    h.run(1);
+    EXPECT_EQ(screens.combat.mobIDNumber, 3);
+    EXPECT_EQ(screens.combat.Character[0], &game.state().party.Kestro);
+}
+
+TEST_F(StartUpTest, TitleMusicThatStartsWhileMutedStaysMuted) {
+    game.audioMasterControl(0);
+    sitThroughTheLogo();
+    EXPECT_EQ(h.mixer.theme()->path, "Themes/Qeltheme2v2.mp3");
+    EXPECT_EQ(h.mixer.theme()->volume, 0);
+    game.audioMasterControl(1);
+    EXPECT_EQ(h.mixer.theme()->volume, 0.1);
+}
+
+TEST_F(StartUpTest, ADamagedSlotIsLeftAloneAndTheOtherContinuesOnItsFloor) {
+    const SavedPlace place{true, {"village", 0, {-230, -490}}};
+    h.storage.texts["QelcurrentGameSave"] = "{\"money\": 1";
+    saveInSlot2(place);
+    sitThroughTheLogo();
+    for (const char* button : {"continueGameButton", "cancelButton", "continueGameButton"}) ASSERT_TRUE(h.tap(button));
+    EXPECT_FALSE(h.tap("save1"));
+    ASSERT_TRUE(h.tap("save2"));
+
+    EXPECT_FALSE(game.titleShown());
+    EXPECT_TRUE(screens.gameMap.visiting());
+    EXPECT_EQ(deathPlace(screens.gameMap), place.field);
+    EXPECT_TRUE(screens.gameMap.progress.superGrottoUnlock) << "or the field would hand back a lock";
+    EXPECT_EQ(h.storage.texts["QelcurrentGameSave"], "{\"money\": 1");
+    game.audioMasterControl(0);
+    EXPECT_EQ(h.mixer.theme()->volume, 0);
+}
+
+TEST_F(StartUpTest, ASaveWithoutAFloorContinuesOnTheWorldMap) {
+    saveInSlot2({});
+    sitThroughTheLogo();
+    for (const char* button : {"continueGameButton", "save2", "swamp"}) ASSERT_TRUE(h.tap(button)) << button;
+    EXPECT_TRUE(h.runUntil([&] { return screens.gameMap.visiting(); }));
+    EXPECT_EQ(screens.gameMap.currentLevelName, "swamp");
+}
+
+}  // namespace
+}  // namespace rudi

@@ -1,0 +1,138 @@
+#include "game/GameFixture.h"
+
+namespace rudi {
+namespace {
+
+using testing::ElementsAre;
+
+class StoryTest : public GameFixture {
+protected:
+    StoryTest() { standAt({"prisonBarge1", 0, {}}); }
+
+    /// A mark for each member in roster order: the party slot, 'b' on the bench, '.' away.
+    std::string lineUp() const {
+        std::string marks;
+        for (const CharacterClass& member : party.charRoster) {
+            EXPECT_EQ(member.book->bookAvailable, member.charAvailable) << member.charName;
+            marks += member.charAvailable ? "123b"[static_cast<int>(member.charActiveStatus)] : '.';
+        }
+        return marks;
+    }
+
+    std::vector<std::string> openJobs() const {
+        std::vector<std::string> titles;
+        for (const JobClass& job : state.catalogue.allJobArray) {
+            if (job.jobAvailable) titles.push_back(job.jobTitle);
+        }
+        return titles;
+    }
+};
+
+TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
+    const std::tuple<const char*, unsigned, const char*> story[] = {
+        {"prisonBargeStorageRoom", 1, "123...."},
+        {"prisonBargeTopDeck", 1, "123...."},
+        {"brokenBargeSquid", 1, "123...."},
+        {"brokenBargeBelly", 2, "123...."},
+        {"deepForest", 2, "123...."},
+        {"forestInnerSanctum", 3, "123...."},
+        {"villageInn", 4, "12.3..."},
+        {"heartOfTheSwamp", 5, "12.3..."},
+        {"grottoBillsPlace", 5, "12.3..."},
+        {"seasideMain", 8, "12.3..."},
+        {"sandLandDrain", 8, "12..3.."},
+        {"sandLandGarden", 10, "12.3b.."},
+        {"clifftownMain", 10, "12.3..."},
+        {"clifftownPeak", 12, ".1.23.."},
+        {"riverbankWaterfall", 12, ".1.23.."},
+        {"darkRiverbank", 13, ".1.23.."},
+        {"monsterTown", 14, ".1.23.."},
+        {"mountainCaveTop", 15, ".1.23.."},
+        {"cabinOutside", 16, "1.3..2."},
+        {"prisonMainFloor", 16, "1.3..2."},
+        {"prisonOffice", 16, "1.3..2."},
+        {"sewerRoom", 18, "31b2bbb"},
+        {"checkpointBase", 19, "31b2bbb"},
+        {"ruinsPit", 19, "31b2bbb"},
+        {"towerThroneRoom", 19, "31b2bbb"},
+        {"vargoshForceCutscene", 22, "31b2bbb"},
+        {"palaceInterior", 22, "31b2bbb"},
+        {"queenForceCutscene", 22, "31b2bbb"},
+        {"palaceThroneRoom", 23, "31b2bbb"},
+    };
+    for (const auto& [id, chapter, marks] : story) {
+        SCOPED_TRACE(id);
+        watch(id);
+        EXPECT_EQ(state.gameChapter, chapter);
+        EXPECT_EQ(lineUp(), marks);
+        EXPECT_EQ(field.mapChar[2], party.fighters()[2]->mapAnims);
+
+        GameState loaded;
+        ASSERT_TRUE(slots.save(0, state, {.onField = true, .field = notedPlace(field)}));
+        EXPECT_TRUE(slots.load(0, loaded)) << "nothing that the game writes is refused";
+    }
+    EXPECT_EQ(state.seenCutsceneList.size(), std::size(story));
+    EXPECT_EQ(state.money, 3000);
+    EXPECT_THAT(state.keyArray,
+                ElementsAre("seasideShipTicket", "prisonKey1", "prisonKey2", "ruinsGateKey", "witchKey"));
+    EXPECT_THAT(openJobs(), ElementsAre("Rookie", "Strider", "Medic", "Sage", "Executioner", "Overlord", "Bandito"));
+    EXPECT_EQ(state.weaponArray.back()->equipFamily, "RoyalBlade");
+}
+
+TEST_F(StoryTest, EveryJumpToAnotherLevelTakesTheDeathPointAlong) {
+    const std::pair<const char*, FieldPlace> jumps[] = {{"prisonBargeTopDeck", {"prisonBarge2", 1, {-285, -705}}},
+                                                        {"brokenBargeSquid", {"octowhaleBelly1", 0, {-535, -340}}},
+                                                        {"grottoBillsPlace", {"seaside", 1, {-135, -40}}},
+                                                        {"prisonOffice", {"fortress", 0, {0, 0}}}};
+    for (const auto& [id, place] : jumps) {
+        watch(id);
+        EXPECT_EQ(notedPlace(field), place) << id;
+        EXPECT_EQ(deathPlace(field), place) << id;
+        EXPECT_EQ(field.currentLevel.levelName, place.levelName);
+    }
+}
+
+TEST_F(StoryTest, ThoseWhoJoinOrReturnAreBroughtUpToTheirCompanions) {
+    party.Ilvane.charLevel = 8;
+    party.Kestro.charLevel = 15;
+    party.Billix.currentHP = 1;
+    watch("villageInn");
+    EXPECT_EQ(party.Lulu.charLevel, 7);
+    EXPECT_EQ(party.Billix.currentHP, party.Billix.hp) << "the world map heals even those who are away";
+
+    watch("sandLandDrain");
+    EXPECT_EQ(party.Billix.charLevel, 14);
+    EXPECT_EQ(party.Lulu.charLevel, 9);
+    EXPECT_EQ(party.Lulu.currentSP, 475);
+
+    const double hitPoints = party.Rizevira.hp;
+    watch("cabinOutside");
+    EXPECT_EQ(party.Rizevira.charLevel, 22);
+    EXPECT_EQ(party.Rizevira.currentSP, 450);
+    EXPECT_EQ(party.Rizevira.nextLevelXP, 2200);
+    EXPECT_GT(party.Rizevira.currentHP, hitPoints);
+}
+
+TEST_F(StoryTest, AFloorWithoutACutsceneRepeatsNoOldOutcome) {
+    watch("grottoBillsPlace");
+    fieldAsks(GameMapStatus::cutsceneGo);
+    hub.hubMasterController();
+    EXPECT_EQ(state.money, 3000);
+    EXPECT_THAT(state.seenCutsceneList, ElementsAre("billDefeated"));
+    EXPECT_NE(h.mixer.theme(), nullptr) << "the field is back";
+}
+
+TEST_F(StoryTest, AfterTheEpilogueTheGameGoesOnAtTheWorldMap) {
+    state.gameChapter = 23;
+    watch("theGate");
+    EXPECT_EQ(screens.newMovie.currentStatus, MovieStatus::processing);
+    EXPECT_TRUE(h.runUntil([&] {
+        h.tap(Point{240, 100});
+        return screens.worldMap.worldMapStatus == WorldMapStatus::active;
+    }));
+    EXPECT_FALSE(screens.newMovie.view->shown());
+    EXPECT_EQ(h.shown("keepersGate").size(), 1);
+}
+
+}  // namespace
+}  // namespace rudi
