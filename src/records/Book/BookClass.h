@@ -16,7 +16,7 @@ inline constexpr unsigned kFirstBookTNL = 35;
 struct BookClass {
     std::string bookName;  ///< the key in saves, and the frame label of the book's picture
     std::array<const SpellClass*, kMaxBookLevel> Spell{};  ///< `Spell[i]` can be cast once `bookLevel` is above i
-    std::string equipMenuMC;                               ///< class name of the icon clip
+    std::string equipMenuMC;                               ///< instance name of its card in the menus
     std::string bookDescriptionText;
     bool bookAvailable = false;  ///< the magic library shows it
     unsigned bookUsePoints = 0;  ///< casts so far, never reset

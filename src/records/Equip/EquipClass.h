@@ -15,10 +15,10 @@ struct EquipClass {
     EquipType equipType = EquipType::weapon;
     std::string equipFamily;  ///< saves know a weapon by this
     /// An accessory's fixed name, by which saves know it, or the name of a weapon's present form, which is the frame
-    /// label of that form in the icon clip and in a hero's `weaponDisplay`.
+    /// label of that form in `WeaponPictures` and in a hero's `weaponDisplay`.
     std::string equipName;
     unsigned equipLevel = 0;
-    std::string equipMenuMC;  ///< class name of the icon clip; a weapon's is shown at the frame `equipName`
+    std::string equipMenuMC;  ///< instance name of its card in the menus
     unsigned baseCost = 0;    ///< the fixed part of an accessory's price
     /// True for the 21 weapons whose level a save keeps. They have no form until a new game or a load sets it.
     bool levelIsSaved = false;

@@ -44,7 +44,7 @@ struct SkillClass {
     std::string skillName;  ///< the key in saves; "empty" for the filler of a free slot
     SkillKind skillType = SkillKind::passive;
     unsigned skillSPCost = 0;
-    std::string skillMenuButton;   ///< class name of the icon clip
+    std::string skillMenuButton;   ///< instance name of its card in the menus
     std::string skillDescription;  ///< frame label in the status menu's description window
 
     // Active skills.

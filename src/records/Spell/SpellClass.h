@@ -22,7 +22,7 @@ struct SpellClass {
     double SpellAddedEffectChance = 0;      ///< the effect comes when a draw from [0, 1) is at most this
     double SpellAddedEffectPower = 0;
     std::string SpellSound;   ///< path of the cast sound
-    std::string SpellButton;  ///< class name of the button clip
+    std::string SpellButton;  ///< instance name of its card in the menus
     std::string SpellEffect;  ///< class name of the effect clip
 };
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "records/Equip/EquipClass.h"
-#include "stage/Clip.h"
+#include "screens/Common/MenuPage.h"
 
 namespace rudi {
+
+class PagedList;
 
 enum class BlacksmithStatus { none, blacksmithActive, blacksmithDone };
 
@@ -16,7 +17,6 @@ enum class BlacksmithStatus { none, blacksmithActive, blacksmithDone };
 class BlacksmithClass {
 public:
     explicit BlacksmithClass(Stage& stage);
-    ~BlacksmithClass();
 
     const ClipPtr view;
     BlacksmithStatus blacksmithStatus = BlacksmithStatus::none;
@@ -34,11 +34,14 @@ public:
     std::vector<std::string> takeReadyTokens();
 
 private:
-    class Forge;
+    Sequence serve();
+    Sequence confirm(const MenuPage& page, PagedList& list, EquipClass& weapon);
+    void showPrices(const MenuPage& page, const EquipClass& weapon) const;
+    void upgrade(EquipClass& weapon);
 
     Stage& stage_;
     std::set<std::string> readyFamilies_;
-    std::unique_ptr<Forge> forge_;
+    Sequence visit_;
 };
 
 }  // namespace rudi

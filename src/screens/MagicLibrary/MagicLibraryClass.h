@@ -3,9 +3,7 @@
 #include <span>
 
 #include "records/Book/BookClass.h"
-#include "stage/Clip.h"
-#include "stage/Sequence.h"
-#include "stage/SoundChannel.h"
+#include "screens/Common/MenuPage.h"
 
 namespace rudi {
 
@@ -21,6 +19,14 @@ public:
     MagicLibraryStatus magicLibraryStatus = MagicLibraryStatus::none;
 
     void MagicLibraryGo();
+
+private:
+    Sequence browseShelves();
+    Sequence describe(const BookClass& book);
+
+    Stage& stage_;
+    ClickSound clickSound_;
+    Sequence visit_;
 };
 
 }  // namespace rudi

@@ -1,16 +1,33 @@
 #include "screens/StatusMenu/StatusMenuClass.h"
 
+#include "screens/StatusMenu/HeldItems.h"
+#include "screens/StatusMenu/MenuPages.h"
 #include "stage/Stage.h"
 
 namespace rudi {
 
-struct StatusMenuClass::Pages {};
+StatusMenuClass::StatusMenuClass(Stage& stage)
+    : view(stage.createContainer()),
+      menu_(std::make_unique<MenuContext>(stage, view, *this, ClickSound(stage.mixer))) {}
 
-StatusMenuClass::StatusMenuClass(Stage& stage) : view(stage.createContainer()) {}
 StatusMenuClass::~StatusMenuClass() = default;
+
 void StatusMenuClass::StatusMenuGo() {
-    statusMenuEnd = true;
+    visit_ = visit();
 }
-void StatusMenuClass::StatusMenuItemListSetter() {}
+
+void StatusMenuClass::StatusMenuItemListSetter() {
+    menu_->questItemMCList = questItemIcons(questItemList);
+    menu_->keyMCList = keyIcons(keyArray);
+}
+
+Sequence StatusMenuClass::visit() {
+    for (;;) {
+        CharacterClass* currentMenuCharacter = nullptr;
+        co_await mainPage(*menu_, currentMenuCharacter);
+        if (!currentMenuCharacter) co_return;
+        co_await characterPage(*menu_, *currentMenuCharacter);
+    }
+}
 
 }  // namespace rudi

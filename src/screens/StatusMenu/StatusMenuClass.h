@@ -4,8 +4,11 @@
 
 #include "screens/StatusMenu/StatusMenuState.h"
 #include "stage/Clip.h"
+#include "stage/Sequence.h"
 
 namespace rudi {
+
+struct MenuContext;
 
 /// The party's menu: possessions and records, and each member's job, skills and equipment.
 class StatusMenuClass : public StatusMenuState {
@@ -21,8 +24,10 @@ public:
     void StatusMenuItemListSetter();
 
 private:
-    struct Pages;
-    std::unique_ptr<Pages> pages_;
+    Sequence visit();
+
+    std::unique_ptr<MenuContext> menu_;
+    Sequence visit_;
 };
 
 }  // namespace rudi

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "records/Equip/EquipClass.h"
-#include "stage/Clip.h"
+#include "screens/Common/MenuPage.h"
 
 namespace rudi {
 
@@ -16,7 +15,6 @@ enum class VendorStatus { none, vendorActive, vendorDone };
 class VendorClass {
 public:
     explicit VendorClass(Stage& stage);
-    ~VendorClass();
 
     const ClipPtr view;
     VendorStatus vendorStatus = VendorStatus::none;
@@ -36,11 +34,17 @@ public:
     void VendorGo();
 
 private:
-    class Counter;
+    Sequence serve();
+    /// Shows the purse and what is for sale, with nothing selected.
+    void layOutShelf(const MenuPage& page) const;
+    EquipClass* tappedItem(const MenuPage& page) const;
+    Sequence confirm(const MenuPage& page, EquipClass& item);
+    bool hasMaterialsFor(const EquipClass& item) const;
+    void buy(EquipClass& item);
 
     Stage& stage_;
-    std::vector<EquipClass*> vendorItems_;
-    std::unique_ptr<Counter> counter_;
+    std::vector<EquipClass*> vendorItems_;  ///< from the top of the shelf down
+    Sequence visit_;
 };
 
 }  // namespace rudi
