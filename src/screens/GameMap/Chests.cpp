@@ -1,8 +1,8 @@
 #include "screens/GameMap/Chests.h"
 
+#include "screens/Common/Icons.h"
 #include "screens/GameMap/Field.h"
 #include "screens/GameMap/FieldSounds.h"
-#include "screens/GameMap/Goods.h"
 
 namespace rudi {
 namespace {
@@ -33,8 +33,8 @@ void handOver(Field& field, const LevelChest& chest, Clip& card) {
     ClipPtr picture;
     if (chest.equipId) {
         EquipClass& item = state.gameMapAllEquipArray[static_cast<std::size_t>(*chest.equipId)];
-        gainItem(state.progress, item);
-        picture = createItemIcon(field.stage, item);
+        state.progress.gain(item);
+        picture = itemIcon(field.stage, item);
         picture->moveTo(-100, -25);
     } else {
         state.progress.gameMapMoney += chest.money;

@@ -116,10 +116,11 @@ ClipPtr Field::show(std::string_view className, Point at) {
     return clip;
 }
 
-void Field::showTutorialPage(unsigned page) {
+Sequence Field::teach(unsigned page) {
     view->addChild(tutorial.view);  // above any companions who have stepped out
     tutorial.tutorialPageNumber = page;
     tutorial.tutorialPageGo();
+    co_await stage.when([this] { return !tutorial.showing(); });
 }
 
 Sequence Field::playOver(std::string_view className, std::string_view start, std::string_view end) {

@@ -43,8 +43,7 @@ public:
     void play(Sequence scene) { scene_ = std::move(scene); }
     void hold();
     void release();
-    /// No scene runs and no guide page is up.
-    bool mayWalk() const { return masterMoveHandler_ && !tutorial.showing(); }
+    bool mayWalk() const { return masterMoveHandler_; }
 
     /// One frame of following the pad.
     void walk();
@@ -59,7 +58,8 @@ public:
     void sound(std::string_view path) { stage.mixer.playEffect(path, 1); }
     /// A new clip on top of all that the field shows.
     ClipPtr show(std::string_view className, Point at = {});
-    void showTutorialPage(unsigned page);
+    /// Pops up a page of the guide book, and ends when it has been put away.
+    Sequence teach(unsigned page);
     /// Plays a clip over the field from "transStart" to "transEnd".
     Sequence transition(std::string_view className) { return playOver(className, "transStart", "transEnd"); }
     /// Likewise from "effectStart" to "effectEnd".

@@ -61,6 +61,8 @@ struct FieldProgress {
     // Places that story boxes mark on the world map.
     bool octowhaleUnlock = false;
     bool superGrottoUnlock = false;
+
+    void gain(EquipClass& item) { (item.isWeapon() ? gameMapWeaponList : gameMapAccessoryList).push_back(&item); }
 };
 
 /// Everything that passes between the hub and the field.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "screens/Common/Icons.h"
 #include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Field.h"
 #include "screens/GameMap/FieldSounds.h"
-#include "screens/GameMap/Goods.h"
 #include "screens/Quest/QuestBook.h"
 
 namespace rudi {
@@ -27,14 +27,14 @@ ClipPtr grant(Stage& stage, FieldState& state, const QuestReward& reward) {
         case RewardType::accessory:
         case RewardType::weapon: {
             EquipClass& item = state.gameMapAllEquipArray[reward.itemIndex];
-            gainItem(progress, item);
-            return createItemIcon(stage, item);
+            progress.gain(item);
+            return itemIcon(stage, item);
         }
         case RewardType::ultimateWeapon: {
             EquipClass& weapon = state.gameMapAllEquipArray[reward.itemIndex];
             weapon.equipLevel = weapon.equipMaxLevel + 1;
             weapon.equipSetHandler();
-            return createItemIcon(stage, weapon);
+            return itemIcon(stage, weapon);
         }
         case RewardType::cassiopeia:
         case RewardType::andromeda:
@@ -42,7 +42,7 @@ ClipPtr grant(Stage& stage, FieldState& state, const QuestReward& reward) {
         case RewardType::helo: {
             BookClass& book = state.allBookArray[reward.itemIndex];
             progress.gameMapBookList.push_back(&book);
-            return stage.create(book.equipMenuMC);
+            return bookIcon(stage, book);
         }
         case RewardType::jobAncient:
             return teach(progress.ancientActive, "SCROLLANCIENT");

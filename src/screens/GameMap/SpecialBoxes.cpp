@@ -50,9 +50,9 @@ Sequence specialBoxHandler(Field& field) {
     if (box) {
         handOver(*box, state);
         co_await showCard(field, *box);
-        if (box->tutorialPage != 0) field.showTutorialPage(box->tutorialPage);
     }
     checkSpecialBoxAvailability(field);
+    if (box && box->tutorialPage != 0) co_await field.teach(box->tutorialPage);
     field.release();
 }
 

@@ -46,8 +46,9 @@ Sequence storyBoxGo(Field& field) {
     Spread spread(field, box->spreadType);
     co_await spread.walkOut();
     co_await StorySegment(field.stage, *field.view, talk, box->place);
-    if (box->effect == StoryEffect::martigansLesson) field.showTutorialPage(kSkillsPage);
-    co_await spread.walkBack();
+    const Sequence gathering = spread.walkBack();
+    if (box->effect == StoryEffect::martigansLesson) co_await field.teach(kSkillsPage);
+    co_await gathering;
     field.release();
 }
 

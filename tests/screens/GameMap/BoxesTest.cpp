@@ -47,7 +47,7 @@ TEST_F(StoryBoxes, MartiganTeachesSkillsAndHandsOverTheDeckKey) {
     EXPECT_EQ(game->shown("GB4").at(0)->position(), (Point{32, 23}));
     EXPECT_FALSE(game->tap("StatusMB"));
     EXPECT_TRUE(game->tap("ACCEPTBUTTON"));
-    EXPECT_TRUE(game->tap("StatusMB"));
+    EXPECT_TRUE(awaitControl());
 }
 
 TEST_F(SpecialBoxes, TheCaptainsTableGivesMagicAndAKeyThatWorksAtOnce) {
@@ -60,6 +60,7 @@ TEST_F(SpecialBoxes, TheCaptainsTableGivesMagicAndAKeyThatWorksAtOnce) {
     game->run(20);
     EXPECT_TRUE(shows("GB2"));
     ASSERT_TRUE(game->tap("ACCEPTBUTTON"));
+    ASSERT_TRUE(awaitControl());
     ASSERT_TRUE(push());
     EXPECT_EQ(part("lockedDoor")->currentLabel(), "open");
 
