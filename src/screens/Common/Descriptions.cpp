@@ -97,15 +97,15 @@ std::string strikeOf(const SkillClass& skill) {
 
 std::string summonOf(const SkillClass& skill) {
     const std::string arrives = "It acts after each of the user's next four turns";
-    const std::string strikes = arrives + ": three times " + damageOf(skill.skillElement) + " to the healthiest foe";
+    const std::string strikes = arrives + ": three " + nameOf(skill.skillElement) + " spells at the healthiest foe";
     switch (skill.summonType) {
         case SummonType::healer:
             return arrives + ": three heals for the weakest hero, then " + damageOf(skill.skillElement) +
                    " to all foes. Uses Clarity.";
         case SummonType::magic:
-            return strikes + ", then to all foes. Uses Mind.";
+            return strikes + ", then one at all foes. Uses Mind.";
         case SummonType::fighter:
-            return strikes + ", then to all foes. Uses Power.";
+            return strikes + ", then one at all foes. Uses Power.";
         case SummonType::hybrid:
             return strikes + " (uses Mind), then a heal for all heroes.";
         default:
@@ -132,7 +132,7 @@ const char* targetOf(SkillKind kind) {
         case SkillKind::buffParty:
             return "All heroes";
         case SkillKind::summon:
-            return "Calls an ally";
+            return "The ally chooses";
         case SkillKind::reviveOne:
             return "One fallen hero";
         case SkillKind::reviveAll:
