@@ -23,6 +23,7 @@ strip of an animation that has few labels.
 
   --frames PATTERN   only the frames whose labels or numbers match, such as 'idleStart,fight*' or '1'
   --every N          every Nth frame, too
+  --wait N           N ticks later, for a frame that stops while things move inside it, such as a cutscene's shot
   --zoom Z           pixels to a unit of the design (2, as in the game's first window)
   --view X,Y,W,H     this part of each clip in place of all of it; may be given several times
   --over CLASS       on top of that clip, such as a battle background
@@ -34,6 +35,7 @@ struct Options {
     std::string classes = "*";
     std::string frames;
     int every = 0;
+    int wait = 0;
     double zoom = 2;
     std::vector<Rect> views;
     std::string over;
@@ -57,6 +59,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& words) {
             value >> options.frames;
         } else if (word == "--every") {
             value >> options.every;
+        } else if (word == "--wait") {
+            value >> options.wait;
         } else if (word == "--zoom") {
             value >> options.zoom;
         } else if (word == "--view") {
@@ -110,7 +114,7 @@ std::set<int> framesToShow(const ClipDefinition& definition, const Options& opti
 }
 
 /// The clip as it looks on a frame. It plays there from the label before, so that the timelines inside it run too.
-ClipPtr clipOn(Stage& stage, const std::string& className, int frame) {
+ClipPtr clipOn(Stage& stage, const std::string& className, int frame, int wait) {
     ClipPtr clip = stage.create(className);
     const ClipDefinition& definition = clip->definition();
     int start = frame;
@@ -121,7 +125,7 @@ ClipPtr clipOn(Stage& stage, const std::string& className, int frame) {
         if (node.advance()) node.runFrameScript();
         for (const ClipPtr& child : children) step(*child);
     };
-    for (; start < frame; ++start) step(*clip);
+    for (; start < frame + wait; ++start) step(*clip);
     return clip;
 }
 
@@ -142,7 +146,7 @@ void drawClass(Harness& harness, ContactSheet& sheet, const std::string& name, c
     Rect bounds;
     const auto definition = stage.library.definition(name);
     for (const int frame : framesToShow(*definition, options)) {
-        const ClipPtr clip = clipOn(stage, name, frame);
+        const ClipPtr clip = clipOn(stage, name, frame, options.wait);
         clip->moveTo(options.at);
         clip->setScale(options.scale);
         const ClipPtr picture = stage.createContainer();
