@@ -9,6 +9,7 @@
 namespace rudi {
 
 namespace combat {
+class Battlefield;
 class BattleSounds;
 struct BattleState;
 }  // namespace combat
@@ -32,15 +33,18 @@ public:
     /// Call after changing `masterVolume`.
     void UpdateMusicVolume();
 
-    /// The running battle, for whoever only wants to watch; null between battles.
+    /// The running battle, for whoever only wants to watch (see Rules/BattleState.h); null between battles.
     const combat::BattleState* battle() const { return state_.get(); }
 
 private:
     Sequence play();
+    Sequence win();
+    Sequence lose();
 
     Stage& stage_;
     std::unique_ptr<combat::BattleSounds> sounds_;
     std::unique_ptr<combat::BattleState> state_;
+    std::unique_ptr<combat::Battlefield> field_;
     Sequence playing_;
 };
 
