@@ -21,7 +21,7 @@ struct Muster {
             member.charJob = &catalogue.job("Rookie");
             member.charWeapon = &weapon;
             member.acc = {&trinket, &trinket};
-            member.book = &catalogue.book("venus");
+            member.book = &catalogue.book("mars");
             member.setCharacterStats();
             member.heal();
         }
@@ -55,7 +55,7 @@ struct Muster {
 
     Catalogue catalogue;
     Party party{catalogue};
-    EquipClass weapon{.equipName = "knife", .equipSFX = "swing"};
+    EquipClass weapon{.equipName = "blackKnife", .equipSFX = "swing"};
     EquipClass trinket;
     std::array<MobClass, 7> mobs;
 };

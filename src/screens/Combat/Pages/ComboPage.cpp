@@ -1,6 +1,7 @@
 #include "screens/Combat/Pages/ComboPage.h"
 
 #include "screens/Combat/Pages/Buttons.h"
+#include "screens/Common/Icons.h"
 
 namespace rudi::combat {
 namespace {
@@ -61,7 +62,7 @@ void ComboPage::offerSkills() {
         const SkillClass* skill = hero_.hero->charSkill[slot];
         if (skill->isEmpty()) continue;
         place(page_.clip(), field_.stage.create("SkillCost"), kIconSpots[slot])->gotoAndStop(static_cast<int>(skill->skillChargeCost));
-        offers_.push_back({skill, place(page_.clip(), field_.stage.create(skill->skillMenuButton), kIconSpots[slot])});
+        offers_.push_back({skill, place(page_.clip(), skillIcon(field_.stage, *skill), kIconSpots[slot])});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/Combat/Pages/MagicPage.h"
 
 #include "screens/Combat/Pages/Buttons.h"
+#include "screens/Common/Icons.h"
 
 namespace rudi::combat {
 namespace {
@@ -18,7 +19,7 @@ Sequence chooseYourSpell(Battlefield& field, const BookClass& book, const SpellC
     std::vector<ClipPtr> buttons = {place(page.clip(), stage.create("CANCELB"), {220, 245}, 0.5)};
     for (std::size_t slot = 0; slot < book.Spell.size() && slot < book.bookLevel; ++slot) {
         choices.push_back(book.Spell[slot]);
-        buttons.push_back(place(page.clip(), stage.create(book.Spell[slot]->SpellButton), kSpellSpots[slot], 0.5));
+        buttons.push_back(place(page.clip(), spellIcon(stage, *book.Spell[slot]), kSpellSpots[slot], 0.5));
     }
 
     std::size_t tapped = 0;
