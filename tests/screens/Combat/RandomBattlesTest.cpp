@@ -73,7 +73,6 @@ public:
             }
             ASSERT_LT(++waited, kLongestWaitForATurn) << "the battle stands still";
             if (waited % 5 == 0 && (battle().decided() || (acting && acting->hero))) tapSomething();
-            if (over()) break;
         }
     }
 
@@ -101,7 +100,7 @@ private:
     void tapSomething() {
         std::vector<std::string> names = {"okButton", "okayDeathButton", "powerButton"};
         if (shows("VICTORYBUTTON")) return game.tap(Point{});
-        if (const Combatant* acting = battle().acting) {
+        if (const Combatant* acting = battle().acting; acting && acting->hero) {
             if (shows("COMBATBUTTONS")) {
                 names = {"GUIfightButton", "GUImagicButton", "GUIchargeButton", "GUIsuperComboButton", "GUIsuperComboButton"};
             } else {
