@@ -223,6 +223,33 @@ TEST_F(Battle, TheComboPageRefusesWhatTheChargeDoesNotCover) {
     EXPECT_TRUE(shows("char1ChargePoint2"));
 }
 
+TEST_F(Battle, ABloodyStrikeMakesItsUserBleedUntilTheBleedingIsReset) {
+    slowFoes();
+    giveSkills({"BloodyStrike", "Reset"});
+    start();
+    act({"GUIsuperComboButton", "BloodyStrike", "GOBUTTON", "target1"});
+    passUntilTurnOf(0);
+    EXPECT_EQ(E(0).hp, 100 - 66);
+    EXPECT_EQ(C(0).hp, 135 - 3 * 8);
+    act({"GUIsuperComboButton", "Reset", "GOBUTTON"});
+    EXPECT_EQ(C(0).dot.type, AddedEffect::none);
+    EXPECT_FALSE(shows("C1bleedIcon"));
+}
+
+TEST_F(Battle, SkillsOnTheUserHealDrawThreatAndBluntCounters) {
+    slowFoes();
+    giveSkills({"SelfHeal", "ThreatBuilder", "CounterBeast"});
+    hero(0).currentHP = 10;
+    mobs[0].counterChance = 1;
+    start();
+    const double aggro = C(0).aggro;
+    act({"GUIsuperComboButton", "SelfHeal", "ThreatBuilder", "CounterBeast", "GOBUTTON"});
+    EXPECT_EQ(C(0).aggro, aggro + 3 * 36 + 480);
+    passUntilTurnOf(0);
+    act({"GUIfightButton", "target1"});
+    EXPECT_EQ(C(0).hp, 10 + 47);
+}
+
 TEST_F(Battle, RandomHitsGoOnOnlyWhileTheDrawAllows) {
     slowFoes();
     giveSkills({"FlailingBlades"});

@@ -72,11 +72,13 @@ public:
                 checkCombatants();
             }
             ASSERT_LT(++waited, kLongestWaitForATurn) << "the battle stands still";
-            if (waited % 5 == 0 && (battle().decided() || (acting && acting->hero))) tapSomething();
+            if (waited % 5 != 0) continue;
+            if (acting && acting->hero) noteEffects(*screen.view, 0);
+            if (battle().decided() || (acting && acting->hero)) tapSomething();
         }
     }
 
-    std::set<std::string> tapped;
+    std::set<std::string> effectsSeen;
 
 private:
     /// Deals the jobs, books and active skills round the heroes of all battles.
@@ -111,10 +113,14 @@ private:
         }
         for (int attempt = 0; attempt < 8; ++attempt) {
             const std::string& name = names[static_cast<std::size_t>(fingers_.below(static_cast<int>(names.size())))];
-            if (!game.tap(name)) continue;
-            tapped.insert(name);
-            return;
+            if (game.tap(name)) return;
         }
+    }
+
+    void noteEffects(const Clip& clip, int depth) {
+        effectsSeen.insert(clip.className());
+        if (depth == 3) return;
+        for (const ClipPtr& child : clip.children()) noteEffects(*child, depth + 1);
     }
 
     void checkCombatants() const {
@@ -135,7 +141,7 @@ TEST(RandomBattles, EveryKindOfFoeKeepsTheTurnsComingAndAnEndedBattleLeavesNothi
     const std::vector<Fight> fights = fightsOfEveryKind(kinds);
     EXPECT_EQ(kinds.size(), 41);
 
-    std::set<std::string> tapped;
+    std::set<std::string> seen;
     std::map<CombatStatus, int> endings;
     for (std::size_t round = 0; round < 2 * fights.size(); ++round) {
         const Fight& fight = fights[round / 2];
@@ -148,13 +154,13 @@ TEST(RandomBattles, EveryKindOfFoeKeepsTheTurnsComingAndAnEndedBattleLeavesNothi
             EXPECT_THAT(player.screen.view->children(), testing::IsEmpty());
         }
         ++endings[player.screen.combatClassStatus];
-        tapped.merge(player.tapped);
+        seen.merge(player.effectsSeen);
     }
 
     EXPECT_GT(endings[CombatStatus::combatEndWin], 0);
     EXPECT_GT(endings[CombatStatus::combatEndDeath], 0);
-    for (const SkillClass& skill : makeSkills()) EXPECT_TRUE(skill.isPassive() || tapped.contains(skill.skillName)) << skill.skillName;
-    for (const SpellClass& spell : allSpells()) EXPECT_TRUE(tapped.contains(spell.spellName)) << spell.spellName;
+    for (const SkillClass& skill : makeSkills()) EXPECT_TRUE(skill.isPassive() || seen.contains(skill.skillMC)) << skill.skillName;
+    for (const SpellClass& spell : allSpells()) EXPECT_TRUE(seen.contains(spell.SpellEffect)) << spell.spellName;
 }
 
 }  // namespace
