@@ -13,9 +13,7 @@ class StartUpTest : public testing::Test {
 protected:
     StartUpTest() { h.stage.root()->addChild(game.view); }
 
-    void sitThroughTheLogo() {
-        ASSERT_TRUE(h.runUntil([&] { return game.titleShown(); }, 3 * kTicksPerSecond));
-    }
+    void sitThroughTheLogo() { ASSERT_TRUE(h.runUntil([&] { return game.titleShown(); }, 3 * kTicksPerSecond)); }
 
     void saveInSlot2(const SavedPlace& place) {
         GameState saved;
@@ -41,6 +39,17 @@ TEST_F(StartUpTest, ANewGameGoesFromTheOpeningThroughItsBattleOntoTheField) {
     h.run(1);
     EXPECT_EQ(screens.combat.mobIDNumber, 3);
     EXPECT_EQ(screens.combat.Character[0], &game.state().party.Kestro);
+}
+
+TEST_F(StartUpTest, TheLastModeChosenHoldsAndTheSelectorShieldsTheTitle) {
+    sitThroughTheLogo();
+    for (const char* mode : {"normalModeButton", "quickModeButton"}) {
+        ASSERT_TRUE(h.tap("gameModeButton"));
+        EXPECT_FALSE(h.tap("newGameButton"));
+        ASSERT_TRUE(h.tap(mode));
+    }
+    ASSERT_TRUE(h.tap("newGameButton"));
+    EXPECT_TRUE(screens.combat.quickMode && screens.cutscenes.quickMode && screens.statusMenu.quickMode);
 }
 
 TEST_F(StartUpTest, TitleMusicThatStartsWhileMutedStaysMuted) {
