@@ -11,7 +11,9 @@ namespace rudi {
 using namespace combat;
 
 CombatClass::CombatClass(Stage& stage)
-    : view(stage.createContainer()), stage_(stage), sounds_(std::make_unique<BattleSounds>(stage.mixer, masterVolume)) {}
+    : view(stage.createContainer()),
+      stage_(stage),
+      sounds_(std::make_unique<BattleSounds>(stage.mixer, masterVolume)) {}
 
 CombatClass::~CombatClass() = default;
 
@@ -30,7 +32,9 @@ void CombatClass::CombatGo() {
     playing_ = play();
 }
 
-void CombatClass::UpdateMusicVolume() { sounds_->UpdateMusicVolume(); }
+void CombatClass::UpdateMusicVolume() {
+    sounds_->UpdateMusicVolume();
+}
 
 Sequence CombatClass::play() {
     co_await turnController(*field_);

@@ -21,7 +21,18 @@ struct Arena : Muster {
     const Combatant& C(std::size_t slot) const { return battle().heroes[slot]; }
     const Combatant& E(std::size_t slot) const { return battle().foes[slot]; }
 
-    bool shows(std::string_view name) const { return !game.shown(name).empty(); }
+    /// A spell's or a skill's card goes by the record's key here, and anything else by its own name.
+    std::string onScreen(std::string_view name) const {
+        for (const SpellClass& spell : allSpells()) {
+            if (spell.spellName == name) return spell.SpellButton;
+        }
+        for (const SkillClass& skill : catalogue.totalSkillArray) {
+            if (skill.skillName == name) return skill.skillMenuButton;
+        }
+        return std::string(name);
+    }
+    bool tryTap(std::string_view name) { return game.tap(onScreen(name)); }
+    bool shows(std::string_view name) const { return !game.shown(onScreen(name)).empty(); }
     bool menuIsOpen() const {
         const auto menus = game.shown("COMBATBUTTONS");
         return !menus.empty() && menus.front()->currentLabel() == "guiButtonsEnd";
@@ -36,7 +47,7 @@ struct Arena : Muster {
         waitFor([&] { return menuIsOpen(); });
     }
     void tap(std::initializer_list<std::string_view> names) {
-        for (const std::string_view name : names) ASSERT_TRUE(game.tap(name)) << name;
+        for (const std::string_view name : names) ASSERT_TRUE(tryTap(name)) << name;
     }
 
     /// Waits for the next hero's menu, taps, and waits for the end of that turn.

@@ -14,7 +14,12 @@ using testing::IsEmpty;
 class Battle : public testing::Test, public Arena {
 protected:
     Battle() {
-        job = {.jobTitle = "Rookie", .jobModHP = 1, .jobModPower = 1, .jobModDefense = 1, .jobModMind = 1, .jobModClarity = 1};
+        job = {.jobTitle = "Rookie",
+               .jobModHP = 1,
+               .jobModPower = 1,
+               .jobModDefense = 1,
+               .jobModMind = 1,
+               .jobModClarity = 1};
         for (CharacterClass* member : screen.Character) {
             member->charJob = &job;
             member->currentHP = 135;
@@ -66,7 +71,7 @@ TEST_F(Battle, AFightIsAnsweredByACounterUnlessItKills) {
     waitForMenu();
     EXPECT_TRUE(game.mixer.played("death"));
     tap({"GUIfightButton"});
-    EXPECT_FALSE(game.tap("target1"));
+    EXPECT_FALSE(tryTap("target1"));
 }
 
 TEST_F(Battle, EveryNumberShowsOnlyItsOwnIndicators) {
@@ -80,7 +85,8 @@ TEST_F(Battle, EveryNumberShowsOnlyItsOwnIndicators) {
         tap({"GUIfightButton", target});
         waitFor("DMGBOX1");
         std::string words = game.shown("dmgText").at(0)->text();
-        for (const std::string name : {"hit", "crit", "resist", "immune", "heal"}) words += shows(name) ? " " + name : "";
+        for (const std::string name : {"hit", "crit", "resist", "immune", "heal"})
+            words += shows(name) ? " " + name : "";
         return words;
     };
     EXPECT_EQ(numberOf("target1"), "52 hit crit");
@@ -92,11 +98,11 @@ TEST_F(Battle, LockedCommandsAreGreyedAndACancelledSpellStillCountsForTheBook) {
     start();
     waitFor("COMBATBUTTONS");
     game.run(4);
-    game.tap("GUIfightButton");
+    tryTap("GUIfightButton");
     EXPECT_FALSE(shows("CANCELB")) << "the menu is still opening";
     waitForMenu();
-    EXPECT_FALSE(game.tap("GUIchargeButton"));
-    EXPECT_FALSE(game.tap("GUIsuperComboButton")) << "no skill is in a slot";
+    EXPECT_FALSE(tryTap("GUIchargeButton"));
+    EXPECT_FALSE(tryTap("GUIsuperComboButton")) << "no skill is in a slot";
 
     tap({"GUImagicButton"});
     EXPECT_FALSE(shows("exploder")) << "the book is at level 1";
@@ -195,7 +201,7 @@ TEST_F(Battle, AComboIsPaidAtGoAndWhatDoesNotRunComesBack) {
     start();
     waitForMenu();
     tap({"GUIsuperComboButton"});
-    EXPECT_FALSE(game.tap("GOBUTTON"));
+    EXPECT_FALSE(tryTap("GOBUTTON"));
     tap({"DoubleSlash", "GOBUTTON"});
     EXPECT_EQ(hero(0).chargeLevel, 2);
     tap({"CANCELB"});
@@ -214,10 +220,10 @@ TEST_F(Battle, TheComboPageRefusesWhatTheChargeDoesNotCover) {
     start();
     waitForMenu();
     tap({"GUIsuperComboButton"});
-    EXPECT_FALSE(game.tap("OmegaSlice"));
+    EXPECT_FALSE(tryTap("OmegaSlice"));
     tap({"DoubleSlash"});
-    EXPECT_FALSE(game.tap("Medicate"));
-    EXPECT_FALSE(game.tap("DoubleSlash"));
+    EXPECT_FALSE(tryTap("Medicate"));
+    EXPECT_FALSE(tryTap("DoubleSlash"));
     tap({"CANCELB"});
     EXPECT_EQ(hero(0).chargeLevel, 2);
     EXPECT_TRUE(shows("char1ChargePoint2"));
@@ -287,8 +293,8 @@ TEST_F(Battle, AHeroFelledAwayFromHomeIsRevivedAtHome) {
         ASSERT_NE(C(1).clip->position(), C(1).home);
         passUntilTurnOf(0);
         tap({"GUIsuperComboButton", skill, "GOBUTTON"});
-        EXPECT_FALSE(game.tap("target3"));
-        game.tap("target2");
+        EXPECT_FALSE(tryTap("target3"));
+        tryTap("target2");
         waitForMenu();
         EXPECT_EQ(C(1).hp, hp);
         EXPECT_EQ(C(1).clip->position(), C(1).home);
@@ -309,7 +315,8 @@ TEST_F(Battle, ACreatureActsAfterFourOfItsOwnersTurnsAndLeaves) {
         act({"GUIchargeButton"});
         passUntilTurnOf(0);
     }
-    for (const Combatant& foe : battle().foes) EXPECT_EQ(foe.hp, 100 - 16 - 13) << "one stone each, then the fist on all";
+    for (const Combatant& foe : battle().foes)
+        EXPECT_EQ(foe.hp, 100 - 16 - 13) << "one stone each, then the fist on all";
 }
 
 TEST_F(Battle, ASupportingCreatureChargesTheFallenWithoutRaisingThem) {
@@ -343,7 +350,7 @@ TEST_F(Battle, AVictoryShowsTheSpoilsAndGivesEachLevelOnePick) {
     waitFor("VICTORYBUTTON");
     EXPECT_EQ(game.mixer.theme(), nullptr);
     game.tap(Point{5, 300});
-    EXPECT_FALSE(game.tap("okButton")) << "the bars are still filling";
+    EXPECT_FALSE(tryTap("okButton")) << "the bars are still filling";
     waitFor("LEVELUP");
     EXPECT_EQ(game.shown("LEVELUP").size(), 2);
     EXPECT_THAT(game.shownTexts(), Contains("77"));

@@ -26,7 +26,8 @@ struct Muster {
             member.heal();
         }
         for (MobClass& mob : mobs) {
-            mob = {.mobLevel = 10, .mobHP = 100, .mobPow = 40, .mobDef = 10, .mobMind = 30, .mobRes = 20, .mobSpeed = 1};
+            mob = {
+                .mobLevel = 10, .mobHP = 100, .mobPow = 40, .mobDef = 10, .mobMind = 30, .mobRes = 20, .mobSpeed = 1};
             mob.mobAnimSet = findLevelDefinition("prisonBarge1")->monsters.front().clip;
             mob.mobBehavior = MobBehavior::melee;
             mob.mobTweenSpeed = 0.5;

@@ -199,7 +199,8 @@ std::string describe(const Decision& decision) {
     if (decision.action == specialOnAll || decision.action == heal) words << " " << decision.effect;
     if (decision.action != strike) words << " x" << decision.power;
     if (!decision.sound.empty()) words << " " << decision.sound;
-    if (decision.inflicts.effect != AddedEffect::none) words << " " << nameOf(decision.inflicts.effect) << decision.inflicts.duration;
+    if (decision.inflicts.effect != AddedEffect::none)
+        words << " " << nameOf(decision.inflicts.effect) << decision.inflicts.duration;
     return words.str();
 }
 
@@ -233,7 +234,8 @@ std::string decide(Muster& muster, const Situation& situation) {
     words << describe(mobBehavior(foe));
     if (foe.counter != situation.counter) words << ", counter " << foe.counter;
     if (foe.partyCharge() != chargeBefore) words << ", charge " << foe.partyCharge();
-    if (boss.mob->doubleTurn != situation.doubleTurn) words << (situation.doubleTurn ? ", single turns" : ", double turns");
+    if (boss.mob->doubleTurn != situation.doubleTurn)
+        words << (situation.doubleTurn ? ", single turns" : ", double turns");
     if (battle.skillsActive == situation.sealed) words << (situation.sealed ? ", unsealed" : ", sealed");
     if (boss.wards.magicResist != 0 || boss.wards.physicalResist != 0) {
         words << ", resists " << boss.wards.magicResist << "/" << boss.wards.physicalResist;
@@ -246,8 +248,10 @@ std::string decide(Muster& muster, const Situation& situation) {
 }
 
 TEST(MonsterScripts, EveryKindDecidesByItsRules) {
-    const SpellClass flame = {.SpellPower = 10, .SpellAddedEffect = burn, .SpellAddedEffectDuration = 4, .SpellAddedEffectChance = 0.3};
-    const SpellClass bolt = {.SpellPower = 20, .SpellAddedEffect = stun, .SpellAddedEffectChance = 0.3, .SpellEffect = "sparks"};
+    const SpellClass flame = {
+        .SpellPower = 10, .SpellAddedEffect = burn, .SpellAddedEffectDuration = 4, .SpellAddedEffectChance = 0.3};
+    const SpellClass bolt = {
+        .SpellPower = 20, .SpellAddedEffect = stun, .SpellAddedEffectChance = 0.3, .SpellEffect = "sparks"};
     Muster muster;
     MobClass& mob = muster.mobs[0];
     mob.mobSpell = {&flame, &bolt};

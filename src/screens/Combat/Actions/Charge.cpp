@@ -10,7 +10,8 @@ bool earnsOn(const Combatant& who, ChargeBonus kind) {
 }
 
 void bonusChargeDisplay(Battlefield& field, const Combatant& hero) {
-    const ClipPtr burst = place(field.layers.effects, field.stage.create("BONUSCHARGE"), shifted(hero.clip->position(), 0, -75));
+    const ClipPtr burst =
+        place(field.layers.effects, field.stage.create("BONUSCHARGE"), shifted(hero.clip->position(), 0, -75));
     burst->gotoAndPlay("start");
     field.removeAt(burst, "end");
 }

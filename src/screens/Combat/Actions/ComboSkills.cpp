@@ -95,7 +95,8 @@ Sequence ComboSkills::landHit(const SkillClass& skill) {
 void ComboSkills::affectStriker(const SkillClass& skill, double damage) {
     switch (skill.skillAddedEffect) {
         case AddedEffect::selfBleed:
-            afflict(field_, hero_, damageOverTime({AddedEffect::bleed, skill.skillAddedEffectDuration, kSelfBleedShare}, damage));
+            afflict(field_, hero_,
+                    damageOverTime({AddedEffect::bleed, skill.skillAddedEffectDuration, kSelfBleedShare}, damage));
             break;
         case AddedEffect::cleanse:
             cleanse(field_, hero_);
@@ -164,7 +165,9 @@ void ComboSkills::buffParty(const SkillClass& skill) {
     }
 }
 
-ClipPtr ComboSkills::playEffect(const SkillClass& skill, Point at) { return field_.playEffect(skill.skillMC, at, skill.skillMCScale); }
+ClipPtr ComboSkills::playEffect(const SkillClass& skill, Point at) {
+    return field_.playEffect(skill.skillMC, at, skill.skillMCScale);
+}
 
 Sequence ComboSkills::flourish(const SkillClass& skill, Point at) {
     const ClipPtr effect = playEffect(skill, at);

@@ -23,7 +23,9 @@ void takeAimedHit(Battlefield& field, Combatant& victim, double damage);
 
 /// Starts a burn, bleed or poison in place of the running one. An empty one ends it.
 void afflict(Battlefield& field, Combatant& victim, const DamageOverTime& dot);
-inline void cleanse(Battlefield& field, Combatant& who) { afflict(field, who, {}); }
+inline void cleanse(Battlefield& field, Combatant& who) {
+    afflict(field, who, {});
+}
 
 /// Stands a fallen hero up at home, with that share of its hit points.
 void revive(Battlefield& field, Combatant& hero, double share);

@@ -15,7 +15,8 @@ Point strikingPlace(const Combatant& attacker, const Combatant& target) {
 /// Ends as the weapon lands.
 Sequence swingWeapon(Battlefield& field, const Combatant& striker, Swing swing) {
     striker.clip->gotoAndPlay("fightStart");
-    const Handle sound = field.soundAt(striker.clip, "swingStart", swing.perfect ? kPerfectSwingSound : striker.attackSound);
+    const Handle sound =
+        field.soundAt(striker.clip, "swingStart", swing.perfect ? kPerfectSwingSound : striker.attackSound);
     co_await field.stage.label(striker.clip, "fightHit");
 }
 
@@ -37,7 +38,8 @@ Sequence strike(Battlefield& field, const Turn& turn, Combatant& target, Swing s
     takeAimedHit(field, target, damage);
     wound(field, target, damage, &FightStats::fightKills);
 
-    const Indicators indicators = damage > 0 ? Indicators{.hit = true, .crit = swing.perfect} : Indicators{.resist = true};
+    const Indicators indicators =
+        damage > 0 ? Indicators{.hit = true, .crit = swing.perfect} : Indicators{.resist = true};
     const Sequence number = showDamage(field, damage, indicators, target.home, kRiseBeside);
     co_await splashDuring(field, target, swing, number);
 }
@@ -48,7 +50,8 @@ Sequence strikeBack(Battlefield& field, const Turn& turn, Combatant& defender, S
     eventChargeBonus(field, defender, ChargeBonus::OnCounter);
     field.restAt(defender, "fightEnd");
 
-    const double damage = attacker.counterStance ? 0 : blowDamage(buffedStats(defender), swing, turn.stats, attacker.wards);
+    const double damage =
+        attacker.counterStance ? 0 : blowDamage(buffedStats(defender), swing, turn.stats, attacker.wards);
     field.recoil(attacker);
     wound(field, attacker, damage, &FightStats::fightKills);
 

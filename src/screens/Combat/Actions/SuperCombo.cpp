@@ -44,7 +44,9 @@ unsigned Combo::cost() const {
     return total;
 }
 
-bool Combo::holds(SkillKind kind) const { return std::ranges::count(superComboArray, kind, &SkillClass::skillType) > 0; }
+bool Combo::holds(SkillKind kind) const {
+    return std::ranges::count(superComboArray, kind, &SkillClass::skillType) > 0;
+}
 
 Sequence superComboGo(Battlefield& field, const Turn& turn, const Combo& combo) {
     Combatant& hero = turn.actor;

@@ -30,7 +30,9 @@ void Foe::drainPartyCharge() {
     for (Combatant& member : battle.heroes) member.hero->chargeLevel = 0;
 }
 
-Decision Foe::strike() const { return {.action = Action::strike, .target = &target}; }
+Decision Foe::strike() const {
+    return {.action = Action::strike, .target = &target};
+}
 
 Decision Foe::spell(std::size_t number) const {
     const SpellClass* chosen = record.mobSpell[number - 1];
@@ -54,7 +56,9 @@ Decision Foe::specialOnTarget(std::size_t number) const {
     return specialAction(Action::specialOnTarget, number).sounding(record.attackSound);
 }
 
-Decision Foe::specialOnAll(std::size_t number) const { return specialAction(Action::specialOnAll, number); }
+Decision Foe::specialOnAll(std::size_t number) const {
+    return specialAction(Action::specialOnAll, number);
+}
 
 Decision Foe::heal(Combatant& patient, std::size_t specialNumber) const {
     return specialAction(Action::heal, specialNumber).on(patient);

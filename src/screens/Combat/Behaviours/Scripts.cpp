@@ -9,7 +9,9 @@ using AddedEffect::bleed, AddedEffect::burn, AddedEffect::poison;
 
 // What the scripts have in common
 
-bool unhurt(const Combatant& who) { return who.hp == who.startinghp; }
+bool unhurt(const Combatant& who) {
+    return who.hp == who.startinghp;
+}
 
 auto atLeast(double share) {
     return [share](const Combatant& who) { return who.hp >= who.startinghp * share; };
@@ -48,10 +50,14 @@ Combatant* lastWounded(Foe& foe, double share) {
     return wounded;
 }
 
-bool hasFallen(const Foe& foe, std::size_t slot) { return slot < foe.battle.foes.size() && !foe.battle.foes[slot].standing; }
+bool hasFallen(const Foe& foe, std::size_t slot) {
+    return slot < foe.battle.foes.size() && !foe.battle.foes[slot].standing;
+}
 
 /// Hurt enough to heal, but not too far gone.
-bool bossNeedsMending(const Foe& foe) { return foe.boss.hp > foe.bossShare(0.1) && foe.boss.hp < foe.bossShare(0.25); }
+bool bossNeedsMending(const Foe& foe) {
+    return foe.boss.hp > foe.bossShare(0.1) && foe.boss.hp < foe.bossShare(0.25);
+}
 
 struct Stance {
     double magicResist;
@@ -69,7 +75,9 @@ void takeStance(Foe& foe, const std::array<Stance, 3>& stances) {
 
 // Common monsters
 
-Decision hybrid(Foe& foe) { return foe.roll() >= 0.51 ? foe.rolledSpell(1) : foe.strike(); }
+Decision hybrid(Foe& foe) {
+    return foe.roll() >= 0.51 ? foe.rolledSpell(1) : foe.strike();
+}
 
 Decision superHybrid(Foe& foe) {
     const double roll = foe.roll();
@@ -114,7 +122,9 @@ Decision bossBillix(Foe& foe) {
     return foe.roll() <= (fresh ? 0.5 : 0.35) ? foe.strike() : spell;
 }
 
-Decision bossChimericInsect(Foe& foe) { return foe.roll() <= 0.3 ? foe.specialOnAll(1) : foe.strike(); }
+Decision bossChimericInsect(Foe& foe) {
+    return foe.roll() <= 0.3 ? foe.specialOnAll(1) : foe.strike();
+}
 
 Decision bossCreeper(Foe& foe) {
     if (foe.boss.hp <= foe.bossShare(0.25)) foe.boss.mob->doubleTurn = true;
@@ -250,7 +260,8 @@ Decision bossStoneGuardian(Foe& foe) {
 Decision bossTevla1(Foe& foe) {
     const double roll = foe.roll();
     if (foe.counter >= 10) return unleash(foe, foe.specialOnAll(2));
-    if (Combatant* hero = foe.someHero(atMost(0.18))) return counting(foe, 3, foe.specialOnTarget(1).times(10).on(*hero));
+    if (Combatant* hero = foe.someHero(atMost(0.18)))
+        return counting(foe, 3, foe.specialOnTarget(1).times(10).on(*hero));
     const double fury = foe.boss.hp <= foe.bossShare(0.2) ? 1.2 : foe.boss.hp <= foe.bossShare(0.4) ? 1.1 : 1;
     return counting(foe, 1, foe.spell(roll >= 0.5 ? 2 : 1).times(fury));
 }
@@ -268,7 +279,9 @@ Decision bossTevlaBody(Foe& foe) {
     return foe.heal(shared ? foe.boss : lowest, 2);
 }
 
-Decision bossTevlaHead(Foe& foe) { return foe.roll() >= 0.7 ? foe.specialOnAll(2) : foe.specialOnTarget(1); }
+Decision bossTevlaHead(Foe& foe) {
+    return foe.roll() >= 0.7 ? foe.specialOnAll(2) : foe.specialOnTarget(1);
+}
 
 Decision bossTevlaSpore(Foe& foe) {
     takeStance(foe, {{{0, 0, true}, {1, 1, false}, {1, 1, false}}});
@@ -277,7 +290,8 @@ Decision bossTevlaSpore(Foe& foe) {
         foe.drainPartyCharge();
         return unleash(foe, foe.specialOnAll(2).sounding(foe.record.attackSound));
     }
-    if (roll > 0.75) return counting(foe, 1, foe.specialOnTarget(1).withPower(foe.roll() >= 0.75 ? 10 : foe.special(1).Mod));
+    if (roll > 0.75)
+        return counting(foe, 1, foe.specialOnTarget(1).withPower(foe.roll() >= 0.75 ? 10 : foe.special(1).Mod));
     if (roll > 0.45) return counting(foe, -1, foe.spell(2));
     return counting(foe, 1, foe.spell(1));
 }
@@ -300,7 +314,8 @@ Decision bossTheBeast(Foe& foe) {
 Decision bossVargosh(Foe& foe) {
     constexpr Infliction kEmbers = {burn, 10, 0.15};
     const double roll = foe.roll();
-    if (foe.counter >= 15 && foe.boss.hp <= foe.bossShare(0.25)) return unleash(foe, foe.specialOnAll(2).inflicting(kEmbers));
+    if (foe.counter >= 15 && foe.boss.hp <= foe.bossShare(0.25))
+        return unleash(foe, foe.specialOnAll(2).inflicting(kEmbers));
     if (foe.counter >= 10) return unleash(foe, foe.specialOnTarget(1).inflicting(kEmbers));
     if (foe.partyCharge() > 5) {
         foe.counter += foe.partyCharge();
@@ -317,7 +332,9 @@ Decision bossVile(Foe& foe) {
     return roll >= 0.5 ? foe.spell(1) : foe.strike();
 }
 
-Decision bossVonderMeat1(Foe& foe) { return foe.roll() >= 0.15 ? foe.strike() : foe.specialOnAll(1); }
+Decision bossVonderMeat1(Foe& foe) {
+    return foe.roll() >= 0.15 ? foe.strike() : foe.specialOnAll(1);
+}
 
 Decision bossVonderMeat3(Foe& foe) {
     return foe.boss.hp <= foe.bossShare(0.5) && foe.roll() < 0.5 ? foe.specialOnAll(1) : foe.strike();

@@ -14,7 +14,8 @@ constexpr std::array<Point, kSkillSlotCount> kQueueSpots = {{{126, 247}, {206, 2
 
 ComboPage::ComboPage(Battlefield& field, const Combatant& hero)
     : field_(field), hero_(hero), page_(field.layers.pages, field.stage.createContainer()) {
-    place(page_.clip(), field.stage.create("COMBOBG"), {100, 130})->gotoAndStop(hero.hero->chargeLevel > 0 ? "charged" : "spent");
+    place(page_.clip(), field.stage.create("COMBOBG"), {100, 130})
+        ->gotoAndStop(hero.hero->chargeLevel > 0 ? "charged" : "spent");
     cancel_ = place(page_.clip(), field.stage.create("CANCELB"), {52, 275}, 0.5);
     go_ = place(page_.clip(), field.stage.create("GOBUTTON"), {395, 260});
     enable(*go_, false);
@@ -61,7 +62,8 @@ void ComboPage::offerSkills() {
     for (std::size_t slot = 0; slot < kSkillSlotCount; ++slot) {
         const SkillClass* skill = hero_.hero->charSkill[slot];
         if (skill->isEmpty()) continue;
-        place(page_.clip(), field_.stage.create("SkillCost"), kIconSpots[slot])->gotoAndStop(static_cast<int>(skill->skillChargeCost));
+        place(page_.clip(), field_.stage.create("SkillCost"), kIconSpots[slot])
+            ->gotoAndStop(static_cast<int>(skill->skillChargeCost));
         offers_.push_back({skill, place(page_.clip(), skillIcon(field_.stage, *skill), kIconSpots[slot])});
     }
 }

@@ -26,8 +26,12 @@ std::vector<Combatant*> BattleState::everyone() {
     return all;
 }
 
-unsigned BattleState::mobNumber() const { return countStanding(foes); }
+unsigned BattleState::mobNumber() const {
+    return countStanding(foes);
+}
 
-unsigned BattleState::PCNumber() const { return countStanding(heroes); }
+unsigned BattleState::PCNumber() const {
+    return countStanding(heroes);
+}
 
 }  // namespace rudi::combat

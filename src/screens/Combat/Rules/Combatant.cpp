@@ -7,11 +7,15 @@ namespace {
 
 constexpr double kSpeedBaseCombat = 69;
 
-int turnLengthAt(double speed) { return static_cast<int>(kSpeedBaseCombat - speed); }
+int turnLengthAt(double speed) {
+    return static_cast<int>(kSpeedBaseCombat - speed);
+}
 
 }  // namespace
 
-void Combatant::heal(double amount) { hp = std::min(hp + amount, startinghp); }
+void Combatant::heal(double amount) {
+    hp = std::min(hp + amount, startinghp);
+}
 
 Combatant makeHero(CharacterClass& record, std::size_t slot, Point home) {
     return {.hero = &record,

@@ -8,9 +8,13 @@
 namespace rudi::combat {
 namespace {
 
-double raised(double stat, const Buff& buff, double perLevel) { return roundHalfUp(stat + stat * buff.level * perLevel); }
+double raised(double stat, const Buff& buff, double perLevel) {
+    return roundHalfUp(stat + stat * buff.level * perLevel);
+}
 
-double atLeastZero(double amount) { return std::max(0.0, amount); }
+double atLeastZero(double amount) {
+    return std::max(0.0, amount);
+}
 
 }  // namespace
 
@@ -21,7 +25,9 @@ Stats buffedStats(const Combatant& who) {
             .res = raised(who.stats.res, who.focus, 0.05)};
 }
 
-double fractionOf(double part, double whole) { return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0; }
+double fractionOf(double part, double whole) {
+    return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;
+}
 
 Affinity affinityTo(Element element, const Wards& wards) {
     if (element == Element::none) return Affinity::neutral;
@@ -72,9 +78,13 @@ double specialDamage(const Stats& attacker, double specialMod, const Stats& targ
     return roundHalfUp(attacker.pow * specialMod - target.def);
 }
 
-double spellHealing(const Stats& caster, double spellPower) { return atLeastZero(std::ceil(caster.res * spellPower)); }
+double spellHealing(const Stats& caster, double spellPower) {
+    return atLeastZero(std::ceil(caster.res * spellPower));
+}
 
-double specialHealing(const Stats& healer, double specialMod) { return atLeastZero(roundHalfUp(healer.res * specialMod)); }
+double specialHealing(const Stats& healer, double specialMod) {
+    return atLeastZero(roundHalfUp(healer.res * specialMod));
+}
 
 DamageOverTime damageOverTime(const Infliction& infliction, double damage) {
     if (infliction.duration == 0) return {};

@@ -35,7 +35,9 @@ void turnTickHandler(BattleState& battle, int turnDebt) {
     }
 }
 
-bool anyoneReady(const BattleState& battle) { return std::ranges::any_of(battle.turnArray, &Combatant::ready); }
+bool anyoneReady(const BattleState& battle) {
+    return std::ranges::any_of(battle.turnArray, &Combatant::ready);
+}
 
 Combatant& takeNextTurn(BattleState& battle) {
     Combatant& next = *battle.turnArray.front();

@@ -21,7 +21,9 @@ BattleDisplay::BattleDisplay(Stage& stage, const ClipPtr& parent, const std::vec
     updateBars();
 }
 
-void BattleDisplay::showReadyGlow(const Combatant& hero, bool lit) { part("char", hero, "ReadyGlow")->visible = lit; }
+void BattleDisplay::showReadyGlow(const Combatant& hero, bool lit) {
+    part("char", hero, "ReadyGlow")->visible = lit;
+}
 
 void BattleDisplay::showAffliction(const Combatant& who) {
     if (!who.hero) return;

@@ -26,7 +26,9 @@ void BattleSounds::playVictory() {
     action().play(kYouWinSound);
 }
 
-void BattleSounds::restoreEffectVolume() { action().setVolume(kEffectVolume * masterVolume_); }
+void BattleSounds::restoreEffectVolume() {
+    action().setVolume(kEffectVolume * masterVolume_);
+}
 
 void BattleSounds::playDefeat() {
     stopAll();

@@ -6,7 +6,8 @@ namespace {
 constexpr double kHeroScale = 0.5;
 
 /// Gives every combatant its clip, and returns the heroes.
-const std::vector<Combatant>& placeFigures(Stage& stage, const ClipPtr& layer, BattleState& battle, const LineUp& lineUp) {
+const std::vector<Combatant>& placeFigures(Stage& stage, const ClipPtr& layer, BattleState& battle,
+                                           const LineUp& lineUp) {
     for (Combatant& foe : battle.foes) {
         foe.clip = place(layer, stage.create(foe.mob->mobAnimSet), foe.home, lineUp.foes[foe.slot].scale);
     }

@@ -50,6 +50,8 @@ Indicators indicatorsOf(Affinity affinity) {
             .immune = affinity == Affinity::immune};
 }
 
-Indicators unlessResisted(double damage, Indicators indicators) { return damage > 0 ? indicators : Indicators{.immune = true}; }
+Indicators unlessResisted(double damage, Indicators indicators) {
+    return damage > 0 ? indicators : Indicators{.immune = true};
+}
 
 }  // namespace rudi::combat

@@ -17,7 +17,8 @@ inline ClipPtr place(const ClipPtr& parent, ClipPtr clip, Point at = {}, double 
 /// Keeps a clip on top of a parent for as long as this lives.
 class Shown {
 public:
-    Shown(const ClipPtr& parent, ClipPtr clip, Point at = {}, double scale = 1) : clip_(place(parent, std::move(clip), at, scale)) {}
+    Shown(const ClipPtr& parent, ClipPtr clip, Point at = {}, double scale = 1)
+        : clip_(place(parent, std::move(clip), at, scale)) {}
     Shown(const Shown&) = delete;
     Shown& operator=(const Shown&) = delete;
     ~Shown() { clip_->removeFromParent(); }
@@ -29,6 +30,8 @@ private:
     ClipPtr clip_;
 };
 
-inline Point shifted(Point point, double right, double down) { return {point.x + right, point.y + down}; }
+inline Point shifted(Point point, double right, double down) {
+    return {point.x + right, point.y + down};
+}
 
 }  // namespace rudi::combat
