@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "playthrough/Outfitter.h"
+#include "playthrough/Route.h"
+#include "playthrough/Traveller.h"
+
+namespace rudi::bot {
+
+struct Goal {
+    std::optional<unsigned> chapter;  ///< without one, the end
+    bool quick = false;
+    std::filesystem::path saves;  ///< where to keep a save of each chapter, if anywhere
+};
+
+/// Plays from the title along the story's route. Throws `Stuck` if it cannot get on.
+class Campaign {
+public:
+    Campaign(Player& player, Goal goal) : player_(player), goal_(std::move(goal)) {}
+
+    void play();
+    /// Where the party is and what it is about, for a report of failure.
+    std::string whereabouts() const;
+
+private:
+    bool arrived() const { return goal_.chapter && player_.chapter() >= *goal_.chapter; }
+    void run(const Errand& errand);
+    void trade(const Errand& errand);
+    void challenge(const Errand& errand);
+    void train(const Errand& errand);
+    /// One move towards a floor, with whatever is worth doing on the way; true once the party stands there.
+    bool goTo(std::string_view level, int floor);
+    bool loot();
+    bool rest(double below);
+    void keepUp();
+    void report(const std::string& milestone);
+
+    Player& player_;
+    Goal goal_;
+    Onlooker onlooker_{player_};
+    Traveller traveller_{player_, onlooker_};
+    Outfitter outfitter_{player_, onlooker_};
+    const Errand* errand_ = nullptr;
+    unsigned reportedChapter_ = 0;
+    int movesLeft_ = 0;
+};
+
+}  // namespace rudi::bot

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playthrough/Player.h"
+
+namespace rudi::bot {
+
+/// Sees the game through whatever it starts by itself: talks, cards, cutscenes, battles and the epilogue.
+class Onlooker {
+public:
+    explicit Onlooker(Player& player) : player_(player) {}
+
+    /// Goes on until the party stands on a floor or the world map shows.
+    void settle();
+
+    int battles = 0;
+    int defeats = 0;
+    bool sawEpilogue = false;
+
+private:
+    bool answer();
+    void fight();
+    void takeTurn();
+    void pickLevelUp();
+
+    Player& player_;
+};
+
+}  // namespace rudi::bot

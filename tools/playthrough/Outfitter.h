@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playthrough/Onlooker.h"
+
+namespace rudi::bot {
+
+/// Works the status menu, the party selection, the shop and the smithy.
+class Outfitter {
+public:
+    Outfitter(Player& player, Onlooker& onlooker) : player_(player), onlooker_(onlooker) {}
+
+    /// Learns, slots, changes jobs and equips as far as that helps now.
+    void outfit();
+    /// Saves in the first slot and gives the text of the save.
+    std::string save();
+    /// On the world map.
+    void chooseParty(const std::array<const char*, kFighterCount>& buttons);
+    /// Each with its screen open, which it leaves.
+    void shop();
+    void forge();
+
+private:
+    void openMenu();
+    void closeMenu();
+    void learn(const CharacterClass& hero);
+    void takeJob(const CharacterClass& hero, const JobClass& job);
+    void slotSkills(const CharacterClass& hero);
+    template <class Item>
+    void wearBest(const CharacterClass& hero, std::string_view slot, const Item& worn, const std::vector<Item*>& spare);
+    void pickFromList(std::string_view card, std::string_view nextPage);
+
+    Player& player_;
+    Onlooker& onlooker_;
+};
+
+}  // namespace rudi::bot

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/Combat/Rules/BattleState.h"
+
+namespace rudi::bot {
+
+/// What the hero whose turn it is had best do, as the names of the things to tap.
+std::vector<std::string> bestMove(const combat::BattleState& battle);
+
+}  // namespace rudi::bot
