@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/SpecialBoxes.h"
@@ -34,7 +35,8 @@ Facts factsOf(const Errand& errand) {
     level.qualifyAndConstructLevel(random);
     Facts facts{std::string(level.floors()[static_cast<std::size_t>(errand.floor)].name)};
     if (errand.thing.starts_with("BOSS")) {
-        const MobClass& boss = level.monster(static_cast<MobSlot>(static_cast<int>(MobSlot::levelBoss1) + errand.thing.back() - '1'));
+        const MobClass& boss =
+            level.monster(static_cast<MobSlot>(static_cast<int>(MobSlot::levelBoss1) + errand.thing.back() - '1'));
         facts.bossType = boss.mobType;
         facts.bossLevel = boss.mobLevel;
     }
@@ -51,9 +53,11 @@ bool isDone(const Player& player, const Errand& errand, const Facts& facts) {
         return statuses.at(findRow(allQuests(), &Quest::floor, facts.floorName)->index) == QuestStatus::Done;
     }
     if (errand.thing == "storyBox") {
-        return lists(field.progress.acquiredStoryArray, facts.floorName) || lists(state.acquiredStoryArray, facts.floorName);
+        return lists(field.progress.acquiredStoryArray, facts.floorName) ||
+               lists(state.acquiredStoryArray, facts.floorName);
     }
-    return lists(field.progress.acquiredSpecialArray, facts.floorName) || lists(state.acquiredSpecialArray, facts.floorName);
+    return lists(field.progress.acquiredSpecialArray, facts.floorName) ||
+           lists(state.acquiredSpecialArray, facts.floorName);
 }
 
 double levelOf(const Player& player) {
@@ -82,15 +86,18 @@ void Campaign::play() {
         keepUp();
         if (arrived()) return;
     }
-    if (!onlooker_.sawEpilogue || !player_.onWorldMap()) throw Stuck("the story is over, but did not end on the world map");
+    if (!onlooker_.sawEpilogue || !player_.onWorldMap())
+        throw Stuck("the story is over, but did not end on the world map");
     report("the end");
 }
 
 std::string Campaign::whereabouts() const {
     const GameMapClass& field = player_.field();
-    std::string text = "chapter " + std::to_string(player_.chapter()) + ", " + field.currentLevelName + " floor " + std::to_string(field.currentFloor);
+    std::string text = "chapter " + std::to_string(player_.chapter()) + ", " + field.currentLevelName + " floor " +
+                       std::to_string(field.currentFloor);
     if (errand_ == nullptr) return text;
-    return text + ", bound for " + std::string(errand_->thing) + " on " + std::string(errand_->level) + " floor " + std::to_string(errand_->floor);
+    return text + ", bound for " + std::string(errand_->thing) + " on " + std::string(errand_->level) + " floor " +
+           std::to_string(errand_->floor);
 }
 
 void Campaign::run(const Errand& errand) {
@@ -165,7 +172,8 @@ bool Campaign::loot() {
         if (chest && chest->currentFrame() == 1) things.push_back(chest->name);
     }
     if (currentSpecialActive(field)) things.emplace_back("specialBox");
-    const auto thing = std::find_if(things.begin(), things.end(), [this](const std::string& name) { return traveller_.canReach(name); });
+    const auto thing = std::find_if(things.begin(), things.end(),
+                                    [this](const std::string& name) { return traveller_.canReach(name); });
     if (thing != things.end()) traveller_.use(*thing);
     return thing != things.end();
 }
@@ -187,7 +195,8 @@ void Campaign::keepUp() {
     if (goal_.saves.empty()) return;
     std::filesystem::create_directories(goal_.saves);
     const auto file = goal_.saves / ("chapter-" + std::to_string(100 + chapter).substr(1) + ".json");
-    if (!(std::ofstream(file) << outfitter_.save() << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    if (!(std::ofstream(file) << outfitter_.save() << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 void Campaign::report(const std::string& milestone) {

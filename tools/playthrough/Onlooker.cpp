@@ -53,14 +53,20 @@ bool Onlooker::answer() {
 
 void Onlooker::fight() {
     const CombatClass& combat = player_.screens().combat;
-    const std::string sight = combat.bossFight ? "boss-" + player_.field().currentBossName : "battle-" + player_.field().combatMap;
+    const std::string sight =
+        combat.bossFight ? "boss-" + player_.field().currentBossName : "battle-" + player_.field().combatMap;
     ++battles;
     for (int turns = 0; !combat.battle()->decided(); ++turns) {
         if (turns > kMostTurns) throw Stuck("the battle does not end");
-        const auto herosTurn = [&combat] { return combat.battle()->acting != nullptr && combat.battle()->acting->hero != nullptr; };
-        player_.waitFor("a turn", [&] { return combat.battle()->decided() || (herosTurn() && player_.sees("COMBATBUTTONS")); });
+        const auto herosTurn = [&combat] {
+            return combat.battle()->acting != nullptr && combat.battle()->acting->hero != nullptr;
+        };
+        player_.waitFor("a turn",
+                        [&] { return combat.battle()->decided() || (herosTurn() && player_.sees("COMBATBUTTONS")); });
         if (combat.battle()->decided()) break;
-        player_.waitFor("the commands", [this] { return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd"; });
+        player_.waitFor("the commands", [this] {
+            return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd";
+        });
         player_.look(sight);
         takeTurn();
     }
@@ -70,7 +76,8 @@ void Onlooker::fight() {
         player_.tap("okayDeathButton");
         return;
     }
-    player_.tap("VICTORYBUTTON");
+    player_.waitFor("the banner", [this] { return player_.sees("VICTORYBUTTON"); });
+    player_.tap(kMiddle);
     player_.waitFor("the spoils", [this] { return player_.sees("okButton"); });
     player_.wait(kTicksPerSecond);
     player_.look("spoils");
@@ -90,7 +97,9 @@ void Onlooker::pickLevelUp() {
     const std::vector<std::string> texts = player_.harness().shownTexts();
     const CharacterClass* hero = player_.fighters()[0];
     for (const CharacterClass* fighter : player_.fighters()) {
-        const auto names = [fighter](const std::string& text) { return text.find(fighter->charName) != std::string::npos; };
+        const auto names = [fighter](const std::string& text) {
+            return text.find(fighter->charName) != std::string::npos;
+        };
         if (std::any_of(texts.begin(), texts.end(), names)) hero = fighter;
     }
     const auto& picks = roleOf(*hero).picks;

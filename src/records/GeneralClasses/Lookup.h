@@ -9,7 +9,7 @@ namespace rudi {
 
 /// The first row of `table` whose member `key` equals `wanted`, or null.
 template <typename Table, typename Key>
-auto findRow(Table& table, Key key, std::string_view wanted) -> decltype(&*std::begin(table)) {
+auto findRow(Table&& table, Key key, std::string_view wanted) -> decltype(&*std::begin(table)) {
     for (auto& row : table) {
         if (row.*key == wanted) return &row;
     }
