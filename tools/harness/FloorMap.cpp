@@ -14,7 +14,8 @@ public:
         : area_(area), columns_(static_cast<std::size_t>(area.width / kSquare) + 1) {
         for (double y = area.y; y < area.bottom(); y += kSquare) {
             for (std::size_t column = 0; column < columns_; ++column) {
-                const Rect near = Rect{area.x + kSquare * static_cast<double>(column), y, kSquare, kSquare}.grown(kMargin);
+                const Rect near =
+                    Rect{area.x + kSquare * static_cast<double>(column), y, kSquare, kSquare}.grown(kMargin);
                 std::vector<Rect>& list = lists_.emplace_back();
                 for (const Rect& box : boxes) {
                     if (box.overlaps(near)) list.push_back(box);
@@ -39,11 +40,10 @@ private:
 
 }  // namespace
 
-std::optional<std::size_t> Reach::firstTouching(const Rect& target) const {
-    const double left = target.x - body_.right(), right = target.right() - body_.x;
-    const double top = target.y - body_.bottom(), bottom = target.bottom() - body_.y;
-    for (const Point& p : places_) {
-        if (p.x > left && p.x < right && p.y > top && p.y < bottom) return &p - places_.data();
+std::optional<std::size_t> Reach::firstTouching(const Rect& target, std::span<const Rect> clearOf) const {
+    for (const Point& place : places_) {
+        const auto touches = [body = placedAt(body_, place)](const Rect& box) { return body.overlaps(box); };
+        if (touches(target) && std::none_of(clearOf.begin(), clearOf.end(), touches)) return &place - places_.data();
     }
     return {};
 }
@@ -53,8 +53,8 @@ std::optional<Point> Reach::touching(const Rect& target) const {
     return index ? std::optional(places_[*index]) : std::nullopt;
 }
 
-std::optional<std::vector<Direction>> Reach::routeTo(const Rect& target) const {
-    const auto end = firstTouching(target);
+std::optional<std::vector<Direction>> Reach::routeTo(const Rect& target, std::span<const Rect> clearOf) const {
+    const auto end = firstTouching(target, clearOf);
     if (!end) return {};
     std::vector<Direction> route;
     for (std::size_t at = *end; at != 0; at = steps_[at].from) route.push_back(steps_[at].direction);

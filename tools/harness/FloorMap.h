@@ -16,8 +16,9 @@ public:
     const std::vector<Point>& places() const { return places_; }
     /// The nearest place at which the walker touches `target`.
     std::optional<Point> touching(const Rect& target) const;
-    /// The way to hold the pad in each frame to get there; nothing if there is no such place.
-    std::optional<std::vector<Direction>> routeTo(const Rect& target) const;
+    /// The way to hold the pad in each frame to get there, touching none of `clearOf` at the end; nothing if there is
+    /// no such place.
+    std::optional<std::vector<Direction>> routeTo(const Rect& target, std::span<const Rect> clearOf = {}) const;
 
     /// A place beyond all the walls, if the walker can get out.
     std::optional<Point> leak;
@@ -29,7 +30,7 @@ private:
         Direction direction = Direction::none;
     };
 
-    std::optional<std::size_t> firstTouching(const Rect& target) const;
+    std::optional<std::size_t> firstTouching(const Rect& target, std::span<const Rect> clearOf = {}) const;
 
     Rect body_;
     std::vector<Point> places_;

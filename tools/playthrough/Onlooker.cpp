@@ -43,9 +43,10 @@ bool Onlooker::answer() {
         return player_.tryTap("VSBOSS");
     }
     for (const char* button : {"ACCEPTBUTTON", "treasureAcceptButton", "questAcceptButton"}) {
-        if (!player_.sees(button)) continue;
+        const auto clips = player_.harness().shown(button);
+        if (clips.empty() || !player_.harness().reach(clips.front())) continue;
         player_.look(button);
-        if (player_.tryTap(button)) return true;
+        return player_.tryTap(button);
     }
     const SpecialBox* box = findRow(allSpecialBoxes(), &SpecialBox::floor, player_.field().currentFloorName);
     return box != nullptr && !box->card.empty() && player_.tryTap(box->card);

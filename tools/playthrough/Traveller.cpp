@@ -93,9 +93,15 @@ std::optional<Traveller::Route> Traveller::routeTo(std::string_view thing) const
     everyone.insert(everyone.end(), bosses.begin(), bosses.end());
     if (floor.find("specialEncounter")) everyone.emplace_back("specialEncounter");
 
+    // The push icon offers one thing at a time, so the walker must end up clear of the neighbours.
+    std::vector<Rect> neighbours;
+    for (const char* name : {"saveBox", "UNDERTAKER", "nurse", "questBox"}) {
+        if (name != thing && map.things.contains(name)) neighbours.push_back(map.things.at(name));
+    }
+
     const Point here = underWalker(floor.position());
     for (const auto& shunned : {everyone, bosses}) {
-        if (auto steps = map.reach(here, shunned).routeTo(target->second)) return Route{std::move(*steps)};
+        if (auto steps = map.reach(here, shunned).routeTo(target->second, neighbours)) return Route{std::move(*steps)};
     }
     if (!map.door || !holdsKey(field) || floor.find("lockedDoor")->currentLabel() != "closed") return std::nullopt;
     auto toDoor = map.reach(here, bosses).routeTo(map.things.at("lockedDoor"));
@@ -107,7 +113,8 @@ std::optional<Traveller::Route> Traveller::routeTo(std::string_view thing) const
 bool Traveller::walk(const std::vector<Direction>& steps) {
     constexpr std::string_view kArrows[] = {"", "leftArrow", "rightArrow", "upArrow", "downArrow"};
     std::array<Point, std::size(kArrows)> arrows;
-    for (std::size_t i = 1; i < arrows.size(); ++i) arrows[i] = player_.harness().shown(kArrows[i]).at(0)->stageBounds().centre();
+    for (std::size_t i = 1; i < arrows.size(); ++i)
+        arrows[i] = player_.harness().shown(kArrows[i]).at(0)->stageBounds().centre();
 
     for (auto step = steps.begin(); step != steps.end() && player_.onField(); ++step) {
         player_.hold(arrows.at(static_cast<std::size_t>(*step)));
