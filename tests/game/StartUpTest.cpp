@@ -13,7 +13,9 @@ class StartUpTest : public testing::Test {
 protected:
     StartUpTest() { h.stage.root()->addChild(game.view); }
 
-    void sitThroughTheLogo() { ASSERT_TRUE(h.runUntil([&] { return game.titleShown(); }, 3 * kTicksPerSecond)); }
+    void sitThroughTheLogo() {
+        ASSERT_TRUE(h.runUntil([&] { return game.titleShown(); }, 3 * kTicksPerSecond));
+    }
 
     void saveInSlot2(const SavedPlace& place) {
         GameState saved;
@@ -28,7 +30,7 @@ protected:
     const Screens& screens = game.screens();
 };
 
-TEST_F(StartUpTest, ANewGameGoesFromTheOpeningThroughItsBattleOntoTheField) {
+TEST_F(StartUpTest, ANewGameGoesFromTheOpeningIntoTheFirstBattle) {
     sitThroughTheLogo();
     EXPECT_FALSE(h.tap("continueGameButton"));
     ASSERT_TRUE(h.tap("newGameButton"));
