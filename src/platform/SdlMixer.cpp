@@ -35,7 +35,8 @@ struct SdlMixer::Device {
 
     std::optional<int> channelOf(Voice voice) const {
         const auto* const found = std::find(voices.begin(), voices.end(), voice);
-        return voice == 0 || found == voices.end() ? std::nullopt : std::optional(static_cast<int>(found - voices.begin()));
+        return voice == 0 || found == voices.end() ? std::nullopt
+                                                   : std::optional(static_cast<int>(found - voices.begin()));
     }
     bool isTheme(Voice voice) const { return theme && voice == themeVoice; }
     void fail(std::string_view path) {
@@ -43,11 +44,9 @@ struct SdlMixer::Device {
     }
 };
 
-SdlMixer::SdlMixer(std::filesystem::path assets) : assets_(std::move(assets)) {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+SdlMixer::SdlMixer(std::filesystem::path assets) : assets_(std::move(assets)), audio_(SDL_INIT_AUDIO) {
+    if (!audio_.started() || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
         debugLine(std::string("no sound device: ") + SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -59,7 +58,6 @@ SdlMixer::~SdlMixer() {
     device_.reset();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mixer::Voice SdlMixer::playEffect(std::string_view path, double volume) {

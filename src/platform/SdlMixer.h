@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/SdlSubsystem.h"
 #include "stage/Devices.h"
 
 namespace rudi {
@@ -26,6 +27,7 @@ private:
     struct Device;
 
     std::filesystem::path assets_;
+    SdlSubsystem audio_;
     std::unique_ptr<Device> device_;  ///< null without a sound device
     Voice lastVoice_ = 0;
 };

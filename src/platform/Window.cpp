@@ -28,19 +28,18 @@ SdlSurface surfaceOf(const Canvas& canvas) {
 }
 
 [[noreturn]] void cannotOpen(const std::string& reason) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
 }  // namespace
 
 Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
-    : stage_(stage), events_(std::move(events)) {
+    : stage_(stage), events_(std::move(events)), video_(SDL_INIT_VIDEO) {
+    if (!video_.started()) cannotOpen(SDL_GetError());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen(SDL_GetError());
 
     const std::string driver = SDL_GetCurrentVideoDriver();
     // SDL falls back on a screen that nobody sees, where the game would run for ever.
@@ -59,7 +58,6 @@ Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
 
 Window::~Window() {
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::setIcon(const Clip& picture) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/SdlSubsystem.h"
 #include "stage/Stage.h"
 
 struct SDL_Window;
@@ -39,6 +40,7 @@ private:
 
     Stage& stage_;
     ApplicationEvents events_;
+    SdlSubsystem video_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     bool exposed_ = true;
