@@ -10,9 +10,10 @@ namespace rudi {
 namespace {
 
 constexpr double kTileSize = 256;
-constexpr double kCachedPictures = 9;       // the cache holds as many pixels as this many whole pictures
-constexpr double kLeastCacheBytes = 12e6;   // even for a tiny window
-constexpr double kLargestRaster = 4;        // in whole pictures; anything larger is stretched
+constexpr double kBakedAhead = 70;            // in units of the design: seven steps of the walker
+constexpr double kCachedPictures = 9;         // the cache holds as many pixels as this many whole pictures
+constexpr double kLeastCacheBytes = 12e6;     // even for a tiny window
+constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
 constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
 
 bool nearlyWhole(double value) {
@@ -31,7 +32,8 @@ Matrix placing(const Matrix& matrix, Point scale) {
     return {.a = std::round(m.a), .d = std::round(m.d), .tx = std::floor(m.tx + 0.5), .ty = std::floor(m.ty + 0.5)};
 }
 
-void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha, cairo_extend_t edge = CAIRO_EXTEND_NONE) {
+void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha,
+          cairo_extend_t edge = CAIRO_EXTEND_NONE) {
     cairo_save(cr);
     transform(cr, placed);
     cairo_set_source_surface(cr, raster.pixels.get(), raster.area.x, raster.area.y);
@@ -46,22 +48,38 @@ void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha,
     cairo_restore(cr);
 }
 
+std::vector<Rect> tilesOver(const Rect& area) {
+    std::vector<Rect> tiles;
+    const auto first = [](double position) { return static_cast<int>(std::floor(position / kTileSize)); };
+    for (int row = first(area.y); row * kTileSize < area.bottom(); ++row) {
+        for (int column = first(area.x); column * kTileSize < area.right(); ++column) {
+            tiles.push_back({column * kTileSize, row * kTileSize, kTileSize, kTileSize});
+        }
+    }
+    return tiles;
+}
+
 Raster blankRaster(const Rect& area) {
-    return {Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height))), area};
+    return {Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
+                                               static_cast<int>(area.height))),
+            area};
 }
 
 std::string keyOf(const Text& text) {
     const TextFormat& f = text.format;
     std::ostringstream key;
     key << static_cast<int>(f.font) << static_cast<int>(f.align) << static_cast<int>(f.valign) << f.bold << f.italic
-        << f.shrink << f.size << ' ' << f.color << ' ' << f.outline << ' ' << f.width << ' ' << f.height << ' ' << text.words;
+        << f.shrink << f.size << ' ' << f.color << ' ' << f.outline << ' ' << f.width << ' ' << f.height << ' '
+        << text.words;
     return std::move(key).str();
 }
 
 }  // namespace
 
 Painter::Painter(Point zoom, double pixels)
-    : zoom_(zoom), pixels_(pixels), cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))) {}
+    : zoom_(zoom),
+      pixels_(pixels),
+      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))) {}
 
 void Painter::paint(cairo_t* cr, std::span<const DisplayItem> items, const Rect& area) {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -101,7 +119,8 @@ Point Painter::rasterScale(const Matrix& matrix) const {
     return {step(std::hypot(design.a, design.b)) * zoom_.x, step(std::hypot(design.c, design.d)) * zoom_.y};
 }
 
-void Painter::paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area) {
+void Painter::paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members,
+                         const Rect& area) {
     const Rect inside = wholePixels(group.bounds.grown(1)).intersected(area);
     cairo_save(cr);
     if (const auto& crop = std::get<DisplayItem::Group>(group.content).crop) {
@@ -124,10 +143,12 @@ void Painter::paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const 
     cairo_restore(cr);
 }
 
-void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, double alpha) {
+void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix,
+                           double alpha) {
     const Rect& bounds = drawing->bounds();
     Point scale = rasterScale(matrix);
-    while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_) scale = {scale.x / 2, scale.y / 2};
+    while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_)
+        scale = {scale.x / 2, scale.y / 2};
     const Raster& raster = cache_.get({drawing, scale.x, scale.y}, [&] {
         const Rect area = wholePixels(scaling(scale).apply(bounds));
         return Raster{rasterise(*drawing, scaling(scale), area), area};
@@ -147,17 +168,28 @@ void Painter::paintText(cairo_t* cr, const Text& text, const Matrix& matrix, dou
     blit(cr, raster, placing(matrix, scale), alpha);
 }
 
-void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area) {
+void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
+                           const Rect& area) {
     const Point scale = rasterScale(item.matrix);
     const Matrix placed = placing(item.matrix, scale);
     const Rect wanted = placed.inverse().apply(area.intersected(item.bounds.grown(1)));
-    const auto tileAt = [](double position) { return static_cast<int>(std::floor(position / kTileSize)); };
-    for (int row = tileAt(wanted.y); row * kTileSize < wanted.bottom(); ++row) {
-        for (int column = tileAt(wanted.x); column * kTileSize < wanted.right(); ++column) {
-            const Rect tile{column * kTileSize, row * kTileSize, kTileSize, kTileSize};
-            const Raster& raster = cache_.get({scenery, scale.x, scale.y, column, row}, [&] { return bakeTile(*scenery, scale, tile); });
-            blit(cr, raster, placed, item.alpha, CAIRO_EXTEND_PAD);
-        }
+    const auto keyOfTile = [&](const Rect& tile) {
+        return RasterCache::Key{scenery, scale.x, scale.y, static_cast<int>(tile.x / kTileSize),
+                                static_cast<int>(tile.y / kTileSize)};
+    };
+    bool baked = false;
+    const auto rasterOf = [&](const Rect& tile) -> const Raster& {
+        return cache_.get(keyOfTile(tile), [&] {
+            baked = true;
+            return bakeTile(*scenery, scale, tile);
+        });
+    };
+    for (const Rect& tile : tilesOver(wanted)) blit(cr, rasterOf(tile), placed, item.alpha, CAIRO_EXTEND_PAD);
+
+    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, one in a frame.
+    if (area.width * area.height < pixels_) return;
+    for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * scale.x))) {
+        if (!baked && !cache_.has(keyOfTile(tile))) rasterOf(tile);
     }
 }
 

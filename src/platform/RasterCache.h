@@ -34,6 +34,7 @@ public:
 
     /// The raster stays valid until the next call.
     const Raster& get(const Key& key, const std::function<Raster()>& make);
+    bool has(const Key& key) const { return index_.contains(key); }
     std::size_t bytes() const { return bytes_; }
 
 private:

@@ -17,7 +17,8 @@ constexpr Rect kScreen{0, 0, kStageWidth, kStageHeight};
 
 void collectShown(const ClipPtr& clip, std::string_view name, std::vector<ClipPtr>& found) {
     if (!clip->visible) return;
-    for (auto child = clip->children().rbegin(); child != clip->children().rend(); ++child) collectShown(*child, name, found);
+    for (auto child = clip->children().rbegin(); child != clip->children().rend(); ++child)
+        collectShown(*child, name, found);
     if (clip->name == name || clip->className() == name) found.push_back(clip);
 }
 
@@ -90,17 +91,19 @@ Harness::Harness(std::uint64_t seed, ClipLibrary& library) : random(seed), stage
 Harness::~Harness() = default;
 
 void Harness::run(int ticks) {
-    for (int i = 0; i < ticks; ++i) stage.tick();
+    for (int i = 0; i < ticks; ++i) perform(Work::tick, [this] { stage.tick(); });
 }
 
 bool Harness::runUntil(const std::function<bool()>& done, int mostTicks) {
-    for (int i = 0; i < mostTicks && !done(); ++i) stage.tick();
+    for (int i = 0; i < mostTicks && !done(); ++i) run(1);
     return done();
 }
 
 void Harness::tap(Point position) {
-    stage.pointerDown(position);
-    stage.pointerUp(position);
+    perform(Work::tap, [&] {
+        stage.pointerDown(position);
+        stage.pointerUp(position);
+    });
 }
 
 bool Harness::tap(const ClipPtr& clip) {
@@ -152,7 +155,8 @@ std::vector<std::string> Harness::cutTexts() const {
 }
 
 void Harness::screenshot(const std::filesystem::path& file, int width, int height) {
-    if (!canvas_ || canvas_->width() != width || canvas_->height() != height) canvas_ = std::make_unique<Canvas>(width, height);
+    if (!canvas_ || canvas_->width() != width || canvas_->height() != height)
+        canvas_ = std::make_unique<Canvas>(width, height);
     canvas_->draw(*stage.root());
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     canvas_->writePng(file);

@@ -74,6 +74,10 @@ public:
     MemoryStorage storage;
     Stage stage;
 
+    enum class Work { tick, tap };
+    /// Does each tick and tap. Whoever wants to time them, or to draw after each, puts something in between.
+    std::function<void(Work, const Callback&)> perform = [](Work, const Callback& work) { work(); };
+
     void run(int ticks);
     /// Ticks until `done` holds; false if it still does not after `mostTicks`.
     bool runUntil(const std::function<bool()>& done, int mostTicks = 3000);

@@ -1,12 +1,13 @@
 #include <charconv>
 #include <iostream>
 
-#include "playthrough/Campaign.h"
+#include "bot/Campaign.h"
 
 namespace rudi::bot {
 namespace {
 
-constexpr const char* kUsage = "usage: playthrough [--seed N] [--until CHAPTER|end] [--quick] [--shots DIR] [--saves DIR]\n";
+constexpr const char* kUsage =
+    "usage: playthrough [--seed N] [--until CHAPTER|end] [--quick] [--shots DIR] [--saves DIR]\n";
 
 struct Options {
     unsigned seed = 1;
@@ -34,7 +35,9 @@ std::optional<Options> readOptions(const std::vector<std::string_view>& words) {
         } else if (option == "--saves") {
             options.goal.saves = value;
         } else if (option == "--until") {
-            if (value != "end" && (!readNumber(value, options.goal.chapter.emplace()) || options.goal.chapter > kLastChapter)) return std::nullopt;
+            if (value != "end" &&
+                (!readNumber(value, options.goal.chapter.emplace()) || options.goal.chapter > kLastChapter))
+                return std::nullopt;
         } else if (option != "--seed" || !readNumber(value, options.seed)) {
             return std::nullopt;
         }

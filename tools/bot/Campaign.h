@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "playthrough/Outfitter.h"
-#include "playthrough/Route.h"
-#include "playthrough/Traveller.h"
+#include "bot/Outfitter.h"
+#include "bot/Route.h"
+#include "bot/Traveller.h"
 
 namespace rudi::bot {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "playthrough/Onlooker.h"
+#include "bot/Onlooker.h"
 #include "screens/GameMap/Walking.h"
 
 namespace rudi::bot {

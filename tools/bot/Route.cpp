@@ -1,4 +1,4 @@
-#include "playthrough/Route.h"
+#include "bot/Route.h"
 
 namespace rudi::bot {
 namespace {

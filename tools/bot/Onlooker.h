@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playthrough/Player.h"
+#include "bot/Player.h"
 
 namespace rudi::bot {
 

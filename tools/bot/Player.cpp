@@ -1,9 +1,15 @@
-#include "playthrough/Player.h"
+#include "bot/Player.h"
 
 namespace rudi::bot {
 
 Player::Player(std::uint64_t seed, std::filesystem::path shots) : harness_(seed), shots_(std::move(shots)) {
     waitFor("the game to load", [this] { return shell_.isLoaded(); });
+}
+
+void Player::continueFrom(const std::string& save) {
+    harness_.storage.texts["QelcurrentGameSave"] = save;
+    tap("continueGameButton");
+    tap("save1");
 }
 
 void Player::waitFor(std::string_view what, const std::function<bool()>& done) {

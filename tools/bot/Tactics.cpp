@@ -1,4 +1,4 @@
-#include "playthrough/Tactics.h"
+#include "bot/Tactics.h"
 
 #include <algorithm>
 
@@ -75,7 +75,8 @@ private:
             all.push_back({sum(side, worth), 0, {"GUImagicButton", spell.SpellButton}});
             return;
         }
-        for (const Combatant* who : side) all.push_back({worth(*who), 0, {"GUImagicButton", spell.SpellButton, targetOf(*who)}});
+        for (const Combatant* who : side)
+            all.push_back({worth(*who), 0, {"GUImagicButton", spell.SpellButton, targetOf(*who)}});
     }
 
     /// The skills of the slots whose bits are set, with any that doubles the rest going first.
@@ -90,7 +91,8 @@ private:
             move.cost += skill->skillChargeCost;
         }
         const auto has = [&skills](SkillKind kind) {
-            return std::any_of(skills.begin(), skills.end(), [kind](const SkillClass* s) { return s->skillType == kind; });
+            return std::any_of(skills.begin(), skills.end(),
+                               [kind](const SkillClass* s) { return s->skillType == kind; });
         };
         const bool strikes = has(SkillKind::strikeOne);
         const bool revives = has(SkillKind::reviveOne);
@@ -116,17 +118,30 @@ private:
             };
             const auto heal = [&](const Combatant& hero) { return help(hero, comboHealing(*skill, stats_, bonus)); };
             switch (skill->skillType) {
-                case SkillKind::comboBonus: bonus = static_cast<unsigned>(skill->skillDamageMod); break;
+                case SkillKind::comboBonus:
+                    bonus = static_cast<unsigned>(skill->skillDamageMod);
+                    break;
                 case SkillKind::strikeOne:
                     onTarget += skill->skillHitCount * comboStrikeDamage(*skill, stats_, me_.hp / me_.startinghp, bonus,
                                                                          buffedStats(target), target.wards);
                     break;
-                case SkillKind::strikeAll: worth += sum(foes_, sweep); break;
-                case SkillKind::healSelf: worth += heal(me_); break;
-                case SkillKind::healAll: worth += sum(heroes_, heal); break;
-                case SkillKind::reviveOne: worth += 2; break;
-                case SkillKind::reviveAll: worth += 2 * static_cast<double>(fallen_.size()); break;
-                default: break;
+                case SkillKind::strikeAll:
+                    worth += sum(foes_, sweep);
+                    break;
+                case SkillKind::healSelf:
+                    worth += heal(me_);
+                    break;
+                case SkillKind::healAll:
+                    worth += sum(heroes_, heal);
+                    break;
+                case SkillKind::reviveOne:
+                    worth += 2;
+                    break;
+                case SkillKind::reviveAll:
+                    worth += 2 * static_cast<double>(fallen_.size());
+                    break;
+                default:
+                    break;
             }
         }
         return worth + harm(target, onTarget);
@@ -151,7 +166,8 @@ std::vector<std::string> bestMove(const BattleState& battle) {
         return move.worth / (1 + 0.5 * (move.cost - wanted) + wanted);
     };
     const std::vector<Move> moves = Judge(battle).moves();
-    const Move& best = *std::max_element(moves.begin(), moves.end(), [&](const Move& a, const Move& b) { return worthATurn(a) < worthATurn(b); });
+    const Move& best = *std::max_element(moves.begin(), moves.end(),
+                                         [&](const Move& a, const Move& b) { return worthATurn(a) < worthATurn(b); });
     return best.cost > held ? std::vector<std::string>{"GUIchargeButton"} : best.taps;
 }
 

@@ -1,7 +1,7 @@
-#include "playthrough/Onlooker.h"
+#include "bot/Onlooker.h"
 
-#include "playthrough/Roles.h"
-#include "playthrough/Tactics.h"
+#include "bot/Roles.h"
+#include "bot/Tactics.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/SpecialBoxes.h"
 

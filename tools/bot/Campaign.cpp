@@ -1,4 +1,4 @@
-#include "playthrough/Campaign.h"
+#include "bot/Campaign.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "playthrough/Outfitter.h"
+#include "bot/Outfitter.h"
 
 #include <algorithm>
 
-#include "playthrough/Roles.h"
+#include "bot/Roles.h"
 #include "screens/StatusMenu/MenuPages.h"
 
 namespace rudi::bot {
@@ -98,7 +98,9 @@ void Outfitter::forge() {
     player_.look("smithy");
     for (const CharacterClass* hero : player_.fighters()) {
         const EquipClass& weapon = *hero->charWeapon;
-        if (weapon.equipLevel >= weapon.equipMaxLevel || weapon.equipCost > smith.money || weapon.equipQuicksilverCost > smith.quicksilver) continue;
+        if (weapon.equipLevel >= weapon.equipMaxLevel || weapon.equipCost > smith.money ||
+            weapon.equipQuicksilverCost > smith.quicksilver)
+            continue;
         while (player_.tryTap("previousVendorPage")) player_.wait();
         pickFromList(weapon.equipMenuMC, "nextVendorPage");
         player_.wait(kSlideTicks);
@@ -146,10 +148,13 @@ void Outfitter::takeJob(const CharacterClass& hero, const JobClass& job) {
 
 void Outfitter::slotSkills(const CharacterClass& hero) {
     const auto& wanted = roleOf(hero).slots;
-    const auto rank = [&wanted](const SkillClass* skill) { return std::find(wanted.begin(), wanted.end(), skill->skillName) - wanted.begin(); };
+    const auto rank = [&wanted](const SkillClass* skill) {
+        return std::find(wanted.begin(), wanted.end(), skill->skillName) - wanted.begin();
+    };
     const auto better = [&rank](const SkillClass* a, const SkillClass* b) { return rank(a) < rank(b); };
     while (!hero.charActiveSkillList.empty()) {
-        const SkillClass* best = *std::min_element(hero.charActiveSkillList.begin(), hero.charActiveSkillList.end(), better);
+        const SkillClass* best =
+            *std::min_element(hero.charActiveSkillList.begin(), hero.charActiveSkillList.end(), better);
         const auto* const worst = std::max_element(hero.charSkill.begin(), hero.charSkill.end(), better);
         if (!better(best, *worst)) return;
         player_.tap("skill" + std::to_string(worst - hero.charSkill.begin() + 1) + "Slot");
@@ -158,7 +163,8 @@ void Outfitter::slotSkills(const CharacterClass& hero) {
 }
 
 template <class Item>
-void Outfitter::wearBest(const CharacterClass& hero, std::string_view slot, const Item& worn, const std::vector<Item*>& spare) {
+void Outfitter::wearBest(const CharacterClass& hero, std::string_view slot, const Item& worn,
+                         const std::vector<Item*>& spare) {
     const Item* best = &worn;
     for (const Item* item : spare) {
         if (worthOf(*item, roleOf(hero)) > worthOf(*best, roleOf(hero))) best = item;

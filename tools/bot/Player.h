@@ -22,13 +22,17 @@ public:
 class Player {
 public:
     /// With a folder for `shots`, each new sight is written there as a PNG.
-    Player(std::uint64_t seed, std::filesystem::path shots);
+    explicit Player(std::uint64_t seed, std::filesystem::path shots = {});
+
+    /// Before the title shows: goes on with that text as the first slot's save.
+    void continueFrom(const std::string& save);
 
     const RudiredazuClass& game() const { return *shell_.shellMC(); }
     const GameState& state() const { return game().state(); }
     const Screens& screens() const { return game().screens(); }
     const GameMapClass& field() const { return screens().gameMap; }
     const Harness& harness() const { return harness_; }
+    Harness& harness() { return harness_; }
     std::array<const CharacterClass*, kFighterCount> fighters() const { return state().party.fighters(); }
 
     bool onWorldMap() const { return !screens().worldMap.view->children().empty(); }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "playthrough/Onlooker.h"
+#include "bot/Onlooker.h"
 
 namespace rudi::bot {
 

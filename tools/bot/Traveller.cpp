@@ -1,4 +1,4 @@
-#include "playthrough/Traveller.h"
+#include "bot/Traveller.h"
 
 #include <algorithm>
 
