@@ -50,6 +50,7 @@ public:
     /// Puts the finger on a point, or slides it there, and keeps it down.
     void hold(Point position);
     void lift();
+    void setFocus(bool gained) { gained ? shell_.handleActivate() : shell_.handleDeactivate(); }
 
     /// Takes a picture, unless one of that name has been taken.
     void look(const std::string& sight);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Long runs that try to break the game. Each prints what it did and every fault it found, and says whether all was
+/// well.
+namespace rudi::soak {
+
+/// Fights every line-up of every level in turn, in both modes, with random parties of about the foes' level.
+bool battles(int count);
+/// Presses, drags, releases and focus changes at random, starting again from each save in turn.
+bool taps(int count, const std::vector<std::string>& saves);
+/// Mutates the saves, guided by the loader's coverage. What it accepts must play and save again.
+bool loads(int seconds, const std::vector<std::string>& saves);
+
+}  // namespace rudi::soak
