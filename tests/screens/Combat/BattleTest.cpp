@@ -41,11 +41,9 @@ protected:
         for (std::size_t slot = 0; const char* name : names) hero(0).charSkill[slot++] = &catalogue.skill(name);
         hero(0).chargeLevel = 3;
     }
+    /// For a foe that is faster than the heroes.
     void waitForFoesTurn() {
-        while (!battle().acting || battle().acting->hero) {
-            if (menuIsOpen()) tap({"GUIchargeButton"});
-            game.run(1);
-        }
+        waitFor([&] { return battle().acting && battle().acting->mob; });
         waitFor([&] { return !battle().acting; });
     }
 
