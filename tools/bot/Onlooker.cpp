@@ -10,7 +10,9 @@ namespace {
 
 constexpr Point kMiddle{240, 160};
 constexpr int kReadingTicks = 4;
-constexpr int kMostTurns = 1500;
+// Some bosses heal as fast as a weak party hurts them. There is no running away, so the party lets itself be beaten.
+constexpr int kPatientTurns = 250;
+constexpr int kMostTurns = 3000;
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void Onlooker::fight() {
             return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd";
         });
         player_.look(sight);
-        takeTurn();
+        turns < kPatientTurns ? takeTurn() : player_.tap("GUIchargeButton");
     }
 
     if (!combat.battle()->won()) {
