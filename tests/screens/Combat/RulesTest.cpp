@@ -80,6 +80,14 @@ TEST_F(CombatRules, BuffsRaiseAttackByATenthAndGuardByATwentiethALevel) {
     EXPECT_THAT((std::array{stats.pow, stats.mind, stats.def, stats.res}), ElementsAre(54, 59, 28, 29));
 }
 
+TEST_F(CombatRules, AHeroIsStruckWithItsBuffsAndAFoeWithItsUnroundedGuard) {
+    heroes[0].stats.def = 25;
+    heroes[0].boost = {2, 1};
+    foes[0].stats.def = 60.5;
+    EXPECT_EQ(blowDamage({.pow = 100}, {}, targetStats(heroes[0]), {}), 72);
+    EXPECT_EQ(blowDamage({.pow = 100}, {}, targetStats(foes[0]), {}), 40);
+}
+
 TEST_F(CombatRules, ACounterNeedsADrawBelowItsChanceAndAPerfectSwingOneAtMostItsChance) {
     mobs[0].counterChance = foes[0].perfectSwingChance = 0.5;
     random.queued = {0.5, 0.49, 0.5, 0.49, 0.51};

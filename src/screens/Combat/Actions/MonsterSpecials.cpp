@@ -38,7 +38,7 @@ Sequence targetSpecialAttackHandler(Battlefield& field, const Turn& turn, const 
     const Handle sound = field.soundAt(figure, "specialSwingStart", special.sound);
     co_await field.stage.label(figure, "specialAttackHit");
 
-    const double damage = specialDamage(turn.stats, special.power, buffedStats(hero));
+    const double damage = specialDamage(turn.stats, special.power, targetStats(hero));
     takeAimedHit(field, hero, damage);
     wound(field, hero, damage, nullptr, special.inflicts, Stunned::freezes);
     const Indicators indicators = unlessResisted(damage, {.hit = true});

@@ -34,7 +34,7 @@ Sequence strike(Battlefield& field, const Turn& turn, Combatant& target, Swing s
     co_await swingWeapon(field, turn.actor, swing);
     turnChargeBonus(field, turn, {ChargeBonus::OnAttack});
 
-    const double damage = blowDamage(turn.stats, swing, buffedStats(target), target.wards);
+    const double damage = blowDamage(turn.stats, swing, targetStats(target), target.wards);
     takeAimedHit(field, target, damage);
     wound(field, target, damage, &FightStats::fightKills);
 
@@ -51,7 +51,7 @@ Sequence strikeBack(Battlefield& field, const Turn& turn, Combatant& defender, S
     field.restAt(defender, "fightEnd");
 
     const double damage =
-        attacker.counterStance ? 0 : blowDamage(buffedStats(defender), swing, turn.stats, attacker.wards);
+        attacker.counterStance ? 0 : blowDamage(targetStats(defender), swing, turn.stats, attacker.wards);
     field.recoil(attacker);
     wound(field, attacker, damage, &FightStats::fightKills);
 

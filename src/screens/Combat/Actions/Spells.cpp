@@ -18,7 +18,7 @@ Sequence fly(Battlefield& field, const Cast& cast, ClipPtr effect) {
 }
 
 double damageTo(const Combatant& target, const Cast& cast) {
-    return spellDamage(cast.turn.stats, cast.power, cast.element, buffedStats(target), target.wards);
+    return spellDamage(cast.turn.stats, cast.power, cast.element, targetStats(target), target.wards);
 }
 
 Sequence showSpellDamage(Battlefield& field, const Cast& cast, const Combatant& target, double damage) {

@@ -16,7 +16,7 @@ Foe::Foe(BattleState& battle, Turn& turn, Combatant& aggroTarget, Random& random
       random_(random) {}
 
 bool Foe::targetIsArmoured() const {
-    const Stats guard = buffedStats(target);
+    const Stats guard = targetStats(target);
     return guard.def > guard.res;
 }
 

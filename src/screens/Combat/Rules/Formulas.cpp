@@ -25,6 +25,10 @@ Stats buffedStats(const Combatant& who) {
             .res = raised(who.stats.res, who.focus, 0.05)};
 }
 
+Stats targetStats(const Combatant& who) {
+    return who.mob ? who.stats : buffedStats(who);
+}
+
 double fractionOf(double part, double whole) {
     return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;
 }

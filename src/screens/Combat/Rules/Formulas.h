@@ -12,6 +12,9 @@ namespace rudi::combat {
 /// The statistics with boost and focus applied, rounded.
 Stats buffedStats(const Combatant& who);
 
+/// What a combatant meets another's action with. A foe has no buffs, and keeps any half point of defense or clarity.
+Stats targetStats(const Combatant& who);
+
 /// `part` of `whole` from 0 to 1; 0 where there is no whole.
 double fractionOf(double part, double whole);
 
