@@ -117,11 +117,6 @@ std::shared_ptr<const ClipDefinition> ClipCompiler::definitionOf(const Json& nod
 
     const std::string name = node["use"];
     if (!name.starts_with('_')) paint.colors.clear();
-    if (!name.starts_with('_') && !library_.has(name)) {
-        auto missing = std::make_shared<ClipDefinition>();
-        missing->standsInFor = name;
-        return missing;
-    }
     const auto changes = [](const std::string& key) { return key != "use" && !node::placesChild(key); };
     if (paint.plain() && countKeys(node, changes) == 0 && library_.has(name)) return library_.definition(name);
     return build(merged(node), std::move(paint));
@@ -186,7 +181,8 @@ void ClipCompiler::readTimeline(const Json& node, const Paint& paint, ClipDefini
     std::vector<std::pair<int, Json>> scripts;  // read last, when all labels are known
     const auto addScripts = [&scripts](const Json& owner, int offset) {
         if (!owner.contains("scripts")) return;
-        for (const auto& [frame, script] : owner["scripts"].items()) scripts.emplace_back(std::stoi(frame) + offset, script);
+        for (const auto& [frame, script] : owner["scripts"].items())
+            scripts.emplace_back(std::stoi(frame) + offset, script);
     };
 
     int frames = 0;
@@ -200,7 +196,8 @@ void ClipCompiler::readTimeline(const Json& node, const Paint& paint, ClipDefini
         frames += (segment ? page.value("frames", 1) : 1) + (end == "stop" ? 0 : 1);
         definition.frames.resize(static_cast<std::size_t>(frames));
         if (pages.is_object()) addLabel(definition, label, offset + 1);
-        scripts.emplace_back(frames, end == "stop" ? Json(end) : Json{{"play", end == "loop" ? Json(offset + 1) : Json(end)}});
+        scripts.emplace_back(frames,
+                             end == "stop" ? Json(end) : Json{{"play", end == "loop" ? Json(offset + 1) : Json(end)}});
         addLabels(definition, page, offset);
         addScripts(page, offset);
         if (!segment || page.contains("children")) {
@@ -220,7 +217,8 @@ void ClipCompiler::readTimeline(const Json& node, const Paint& paint, ClipDefini
     refuseCircles(definition.placements);
 }
 
-void ClipCompiler::placeChildren(const Json& children, const Paint& paint, Stretch stretch, ClipDefinition& definition) {
+void ClipCompiler::placeChildren(const Json& children, const Paint& paint, Stretch stretch,
+                                 ClipDefinition& definition) {
     for (const Json& child : children.get_ref<const Json::array_t&>()) {
         const Placement original = placementOf(child, paint);
         const auto place = [&](std::optional<Matrix> copy, int delay) {
@@ -236,9 +234,12 @@ void ClipCompiler::placeChildren(const Json& children, const Paint& paint, Stret
             continue;
         }
         for (const Json& row : child["copies"]) {
-            const auto column = [&row](std::size_t i, double otherwise) { return i < row.size() ? row[i].get<double>() : otherwise; };
+            const auto column = [&row](std::size_t i, double otherwise) {
+                return i < row.size() ? row[i].get<double>() : otherwise;
+            };
             const double scale = column(2, 1);
-            place(Matrix::of({row.at(0), row.at(1)}, {scale, std::abs(scale)}, column(3, 0)), static_cast<int>(column(4, 0)));
+            place(Matrix::of({row.at(0), row.at(1)}, {scale, std::abs(scale)}, column(3, 0)),
+                  static_cast<int>(column(4, 0)));
         }
     }
 }
@@ -266,14 +267,14 @@ Placement ClipCompiler::placementOf(const Json& node, const Paint& paint) {
         placement.last = node["in"].at(1);
     }
     if (node.contains("keys")) placement.tracks = node::tracks(node["keys"]);
-    if (!placement.definition->standsInFor.empty()) return placement;
 
     placement.startsPlaying = node.contains("play");
     if (placement.startsPlaying || node.contains("frame")) {
         placement.startFrame = node::frameIn(*placement.definition, node[placement.startsPlaying ? "play" : "frame"]);
     }
     if (node.contains("show")) {
-        for (const auto& [path, label] : node["show"].items()) placement.show.emplace_back(path, label.get<std::string>());
+        for (const auto& [path, label] : node["show"].items())
+            placement.show.emplace_back(path, label.get<std::string>());
     }
     placement.hide = node.value("hide", std::vector<std::string>());
     return placement;
@@ -289,8 +290,8 @@ FrameScript ClipCompiler::scriptOf(const Json& script, const Paint& paint, const
 
 void ClipCompiler::collectScenery(const ClipDefinition& definition, const Matrix& matrix, double alpha,
                                   std::vector<Scenery::Piece>& pieces) {
-    if (definition.text || definition.frames.size() > 1) throw std::invalid_argument("still scenery has text or frames");
-    if (!definition.standsInFor.empty()) throw std::invalid_argument("there is no clip " + definition.standsInFor);
+    if (definition.text || definition.frames.size() > 1)
+        throw std::invalid_argument("still scenery has text or frames");
     if (definition.fill) {
         const std::string svg = rectangleSvg(*definition.box, *definition.fill);
         pieces.push_back({library_.sheets().inlineDrawing(svg, {}, file_, definition.box), matrix, alpha});
@@ -302,7 +303,8 @@ void ClipCompiler::collectScenery(const ClipDefinition& definition, const Matrix
         }
     }
     for (const Placement& child : definition.placements) {
-        const Matrix own = child.copy.value_or(Matrix{}) * Matrix::of(child.at, child.scale, child.rotation, child.pivot);
+        const Matrix own =
+            child.copy.value_or(Matrix{}) * Matrix::of(child.at, child.scale, child.rotation, child.pivot);
         if (child.visible) collectScenery(*child.definition, matrix * own, alpha * child.alpha, pieces);
     }
 }

@@ -72,7 +72,6 @@ struct ClipDefinition {
     };
 
     std::string className;
-    std::string standsInFor;  ///< the class that the description uses but the library lacks
     std::vector<Frame> frames = std::vector<Frame>(1);
     std::map<std::string, int, std::less<>> labels;
     std::vector<Placement> placements;

@@ -28,7 +28,6 @@ ClipPtr Stage::create(std::string_view className) {
 }
 
 ClipPtr Stage::create(std::shared_ptr<const ClipDefinition> definition) {
-    if (!definition->standsInFor.empty()) complain("there is no clip " + definition->standsInFor);
     auto clip = std::make_shared<Clip>(*this, std::move(definition));
     if (clip->totalFrames() > 1) timelines_.push_back(clip);
     clip->gotoAndPlay(1);

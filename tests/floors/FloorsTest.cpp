@@ -55,7 +55,7 @@ std::string childOf(MobSlot slot) {
 
 /// Whether a clip of that class appears on any frame.
 bool shows(const ClipDefinition& clip, std::string_view className) {
-    return clip.className == className || clip.standsInFor == className ||
+    return clip.className == className ||
            std::any_of(clip.placements.begin(), clip.placements.end(),
                        [&](const Placement& child) { return shows(*child.definition, className); });
 }
@@ -126,10 +126,12 @@ private:
     }
 
     void checkCounts() const {
-        expect(static_cast<int>(shut_.walls.size()) == plan_.hitBoxes, "needs hitBoxes " + std::to_string(plan_.hitBoxes));
+        expect(static_cast<int>(shut_.walls.size()) == plan_.hitBoxes,
+               "needs hitBoxes " + std::to_string(plan_.hitBoxes));
         const auto markers = std::count_if(shut_.things.begin(), shut_.things.end(),
                                            [](const auto& thing) { return thing.first.starts_with("enemy"); });
-        expect(markers == plan_.enemies, "needs " + std::to_string(plan_.enemies) + " enemies, not " + std::to_string(markers));
+        expect(markers == plan_.enemies,
+               "needs " + std::to_string(plan_.enemies) + " enemies, not " + std::to_string(markers));
 
         const SpecialBox* special = rowFor(allSpecialBoxes(), plan_.name);
         expectCarried("storyBox", rowFor(allStoryBoxes(), plan_.name) != nullptr);
@@ -202,13 +204,15 @@ private:
                 return shut_.bodyAt(p).overlaps(boxOf(shop)) && !shut_.isFree({p.x - kShopShift, p.y});
             };
             const auto place = std::find_if(reach.places().begin(), reach.places().end(), walledIn);
-            if (place != reach.places().end()) expect(false, "keep 50 free to the west of " + text(*place) + " at " + shop);
+            if (place != reach.places().end())
+                expect(false, "keep 50 free to the west of " + text(*place) + " at " + shop);
         }
         for (const Rect& wall : open_.walls) {
             const Rect soles = open_.bodyAt({});
             const Rect core{wall.x + soles.right(), wall.y + soles.bottom(), wall.width - soles.width,
                             wall.height - soles.height};
-            if (const auto place = reach.touching(core)) expect(false, "the walker gets into a wall at " + text(*place));
+            if (const auto place = reach.touching(core))
+                expect(false, "the walker gets into a wall at " + text(*place));
         }
     }
 
@@ -248,13 +252,15 @@ private:
         // A boss's scene is played by the floor's story box, which therefore comes first.
         if (guard == "storyBox" && name.starts_with("BOSS") && guardRow(name) != nullptr) return true;
         const Guard* row = guardRow(guard);
-        return row != nullptr && has(row->bars, name.starts_with("treasure") && has(row->bars, "chests") ? "chests" : name);
+        return row != nullptr &&
+               has(row->bars, name.starts_with("treasure") && has(row->bars, "chests") ? "chests" : name);
     }
 
     bool mustNotBar(std::string_view guard, std::string_view name) const {
         if (name == guard || leavesLevel(name)) return false;
         if (isBoss(guard)) return isWay(name) && !mustBar("lockedDoor", name);
-        return guard == "lockedDoor" && (isWay(name) || name.ends_with("Box") || name.starts_with("BOSS")) && name != "saveBox";
+        return guard == "lockedDoor" && (isWay(name) || name.ends_with("Box") || name.starts_with("BOSS")) &&
+               name != "saveBox";
     }
 
     void checkWhatItBars(const std::string& guard, const FixedPoint& entry) const {
@@ -295,17 +301,19 @@ protected:
             const std::string child = childOf(monster.slot);
             if (child == "enemy") continue;
             const int count = floorsWith(child);
-            EXPECT_TRUE(isBoss(child) ? count == 1 : count > 0) << child << " (" << monster.clip << ") must stand on one floor";
+            EXPECT_TRUE(isBoss(child) ? count == 1 : count > 0)
+                << child << " (" << monster.clip << ") must stand on one floor";
         }
         int first = 0;
         for (const auto& [name, floor] : kFirstChestFloor) first = name == level.levelName ? floor : first;
         for (int number = 1; number <= 6; ++number) {
             const std::string child = "treasure" + std::to_string(number);
-            const bool placed = std::any_of(level.chests.begin(), level.chests.end(), [number](const LevelChest& chest) {
-                return chest.number == number && chest.placed;
-            });
+            const bool placed =
+                std::any_of(level.chests.begin(), level.chests.end(),
+                            [number](const LevelChest& chest) { return chest.number == number && chest.placed; });
             EXPECT_TRUE(floorsWith(child) == (placed ? 1 : 0) && floorsWith(child, first) == floorsWith(child))
-                << child << (placed ? " must stand on one floor, from " + std::to_string(first) + " up" : " must be left out");
+                << child
+                << (placed ? " must stand on one floor, from " + std::to_string(first) + " up" : " must be left out");
         }
     }
 
@@ -331,7 +339,8 @@ protected:
         for (std::size_t number = 0; number < floorCount; ++number) {
             for (const char* way : {"STAIRUP", "STAIRDOWN", "EXIT"}) {
                 const FloorCheck& floor = floors[number];
-                floor.expect(!floor.carries(way) || !floor.leavesLevel(way), way + std::string(" must not leave the level"));
+                floor.expect(!floor.carries(way) || !floor.leavesLevel(way),
+                             way + std::string(" must not leave the level"));
             }
         }
     }
@@ -343,7 +352,8 @@ protected:
 
 TEST_P(Floors, KeepTheRules) {
     for (const LevelFloor& floor : level.floors) {
-        if (!harness.stage.library.has(floor.clip)) GTEST_SKIP() << "there is no floor " << floor.clip;
+        ASSERT_TRUE(harness.stage.library.has(floor.clip)) << floor.clip;
+        EXPECT_TRUE(floor.combatMap.empty() || harness.stage.library.has(floor.combatMap)) << floor.combatMap;
     }
     for (int number = 0; number < static_cast<int>(level.floors.size()); ++number) {
         floors.emplace_back(harness.stage, level, number).checkAll();

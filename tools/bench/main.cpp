@@ -29,7 +29,7 @@ struct Scene {
 };
 
 // Crowded floors, battles of three with many effects, and the last fight.
-constexpr Scene kScenes[] = {{"forest", 2, "BOSS4"}, {"swamp", 2, "enemy3"}};  // KG
+constexpr Scene kScenes[] = {{"forest", 2, "BOSS4"}, {"swamp", 2, "enemy3"}, {"keepersGate", 1, "BOSS2"}};
 
 /// A late game with a strong party that has heard every story, standing at the stairs of a floor.
 std::string saveAt(const Scene& scene) {
