@@ -11,8 +11,14 @@ namespace {
 constexpr Point kMiddle{240, 160};
 constexpr int kReadingTicks = 4;
 // Some bosses heal as fast as a weak party hurts them. There is no running away, so the party lets itself be beaten.
-constexpr int kPatientTurns = 250;
-constexpr int kMostTurns = 3000;
+constexpr int kPatientTurns = 120;  // without bringing the foes lower than ever before
+constexpr int kMostTurns = 5000;
+
+double foesHealth(const combat::BattleState& battle) {
+    double health = 0;
+    for (const combat::Combatant& foe : battle.foes) health += foe.standing ? foe.hp : 0;
+    return health;
+}
 
 }  // namespace
 
@@ -59,7 +65,8 @@ void Onlooker::fight() {
     const std::string sight =
         combat.bossFight ? "boss-" + player_.field().currentBossName : "battle-" + player_.field().combatMap;
     ++battles;
-    for (int turns = 0; !combat.battle()->decided(); ++turns) {
+    double lowest = foesHealth(*combat.battle());
+    for (int turns = 0, fruitless = 0; !combat.battle()->decided(); ++turns) {
         if (turns > kMostTurns) throw Stuck("the battle does not end");
         const auto herosTurn = [&combat] {
             return combat.battle()->acting != nullptr && combat.battle()->acting->hero != nullptr;
@@ -71,7 +78,10 @@ void Onlooker::fight() {
             return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd";
         });
         player_.look(sight);
-        turns < kPatientTurns ? takeTurn() : player_.tap("GUIchargeButton");
+        const double health = foesHealth(*combat.battle());
+        fruitless = health < lowest ? 0 : fruitless + 1;
+        lowest = std::min(lowest, health);
+        fruitless < kPatientTurns ? takeTurn() : player_.tap("GUIchargeButton");
     }
 
     if (!combat.battle()->won()) {

@@ -12,17 +12,17 @@ const Role& roleOf(const CharacterClass& hero) {
     static const Role kStriker{
         .weights = {0.3, 1.3, 1, 0, 0.7, 2},
         .jobs = {"Strider", "Rookie"},
-        .slots = {"OmegaSlice", "DoubleDown", "Rez", "DoubleSlash"},
-        .lessons = {"DoubleSlash", "Pow3",  "DoubleDown", "HP5",  "Speed1",     "XP5",  "Rez",   "SP12",  "Pow15",
-                    "Speed2",      "HP9",   "Def2",       "Def5", "OmegaSlice", "HP20", "Pow12", "Pow10", "Def7",
+        .slots = {"FlailingBlades", "DoubleDown", "Rez", "DoubleSlash"},
+        .lessons = {"DoubleSlash", "Pow3",  "DoubleDown", "HP5",  "Speed1",     "XP5",  "Rez",   "SP12",  "Pow15", "FlailingBlades",
+                    "Speed2",      "HP9",   "Def2",       "Def5",  "HP20", "Pow12", "Pow10", "Def7",
                     "XP6",         "Pow20", "HP50",       "HP60", "Mind2",      "HP70", "Def10", "Res10", "Res8"},
         .picks = {"powerButton", "powerButton", "defenseButton"}};
     static const Role kCaster{
         .weights = {0.3, 0.2, 1, 1.3, 0.8, 2},
         .jobs = {"Overlord", "Sage", "Rookie"},
-        .slots = {"TerraBolt", "DoubleDown", "Rez", "DoubleSlash"},
+        .slots = {"IceThorn", "DoubleDown", "Rez", "TerraBolt", "DoubleSlash"},
         .lessons = {"DoubleSlash", "Mind3",     "HP5",    "Rez",  "XP5",  "Speed1", "SP11",   "Mind7",
-                    "DoubleDown",  "TerraBolt", "Mind20", "HP20", "Def5", "Mind5",  "Mind15", "Speed2",
+                    "DoubleDown",  "TerraBolt", "Mind20", "IceThorn", "HP20", "Def5", "Mind5",  "Mind15", "Speed2",
                     "XP6",         "Mind30",    "Def10",  "HP60", "HP50", "Def7",   "HP70",   "Res10"},
         .picks = {"mindButton", "mindButton", "defenseButton"},
         .healing = 0.3};

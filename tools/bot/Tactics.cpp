@@ -22,6 +22,14 @@ std::string targetOf(const Combatant& who) {
     return "target" + std::to_string(who.slot + 1);
 }
 
+/// A flurry goes on after each hit about two times in three.
+double expectedHits(const SkillClass& skill) {
+    const double goesOn = skill.skillAddedEffect == AddedEffect::randomHits ? 0.65 : 1;
+    double hits = 0;
+    for (unsigned hit = 0; hit < skill.skillHitCount; ++hit) hits = 1 + goesOn * hits;
+    return hits;
+}
+
 class Judge {
 public:
     explicit Judge(const BattleState& battle) : battle_(battle), me_(*battle.acting), stats_(buffedStats(me_)) {
@@ -122,7 +130,7 @@ private:
                     bonus = static_cast<unsigned>(skill->skillDamageMod);
                     break;
                 case SkillKind::strikeOne:
-                    onTarget += skill->skillHitCount * comboStrikeDamage(*skill, stats_, me_.hp / me_.startinghp, bonus,
+                    onTarget += expectedHits(*skill) * comboStrikeDamage(*skill, stats_, me_.hp / me_.startinghp, bonus,
                                                                          buffedStats(target), target.wards);
                     break;
                 case SkillKind::strikeAll:
