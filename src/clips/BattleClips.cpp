@@ -246,9 +246,13 @@ constexpr BattleClip kMonsterClips[] = {
 
 }  // namespace
 
-std::span<const BattleClip> heroClips() { return kHeroClips; }
+std::span<const BattleClip> heroClips() {
+    return kHeroClips;
+}
 
-std::span<const BattleClip> monsterClips() { return kMonsterClips; }
+std::span<const BattleClip> monsterClips() {
+    return kMonsterClips;
+}
 
 const BattleClip* findClip(std::span<const BattleClip> clips, std::string_view name) {
     const auto found = std::ranges::find(clips, name, &BattleClip::name);

@@ -149,7 +149,8 @@ void addStretch(BattleTimeline& timeline, const Stretch& stretch, std::string_vi
 
     // A frame that jumps away is never seen, so no cue may lie on it.
     addSegment(timeline, segment, span, stretch.ending.kind == ClipScript::stop ? end : end - 1);
-    for (const Script& script : stretch.within) timeline.scripts.push_back({script.kind, bleeds(script) ? span.beat : start});
+    for (const Script& script : stretch.within)
+        timeline.scripts.push_back({script.kind, bleeds(script) ? span.beat : start});
     timeline.scripts.push_back({stretch.ending.kind, end});
     timeline.frames = end;
 }

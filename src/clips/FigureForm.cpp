@@ -17,24 +17,35 @@ constexpr double kPortraitWindow = 140;
 
 /// What is left of a figure's description for the plain one: "colors", "tint" and the like.
 Json plainKeysOf(Json figure) {
-    for (const char* key : {"form", "class", "art", "parts", "poses", "motions", "height", "size", "faces", "mood", "focus", "panel"}) {
+    for (const char* key :
+         {"form", "class", "art", "parts", "poses", "motions", "height", "size", "faces", "mood", "focus", "panel"}) {
         figure.erase(key);
     }
     return figure;
 }
 
-Json bloodAt(double x) { return {{"add", {{"name", "blood"}, {"use", "BloodEffect1"}, {"at", {x, -50}}}}}; }
+Json bloodAt(double x) {
+    return {{"add", {{"name", "blood"}, {"use", "BloodEffect1"}, {"at", {x, -50}}}}};
+}
 
 Json scriptOf(ClipScript script) {
     switch (script) {
-        case ClipScript::play: return "play";
-        case ClipScript::stop: return "stop";
-        case ClipScript::rest: return {{"play", "idleStart"}};
-        case ClipScript::restAndStop: return {{"stop", "idleStart"}};
-        case ClipScript::fall: return {{"play", "deadStart"}};
-        case ClipScript::reset: return {{"play", "getResetStart"}};
-        case ClipScript::bloodRight: return bloodAt(100);
-        case ClipScript::bloodLeft: return bloodAt(-75);
+        case ClipScript::play:
+            return "play";
+        case ClipScript::stop:
+            return "stop";
+        case ClipScript::rest:
+            return {{"play", "idleStart"}};
+        case ClipScript::restAndStop:
+            return {{"stop", "idleStart"}};
+        case ClipScript::fall:
+            return {{"play", "deadStart"}};
+        case ClipScript::reset:
+            return {{"play", "getResetStart"}};
+        case ClipScript::bloodRight:
+            return bloodAt(100);
+        case ClipScript::bloodLeft:
+            return bloodAt(-75);
     }
     return {};
 }

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "clips/FigureForm.h"
-#include "clips/SceneForm.h"
 #include "clips/Floor/FloorForm.h"
+#include "clips/SceneForm.h"
 #include "stage/ClipLibrary.h"
 
 namespace rudi {

@@ -26,9 +26,12 @@ void addDamage(std::vector<Rect>& boxes, Rect box) {
     boxes.push_back(box);
 }
 
-std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after, const Rect& all) {
+std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
+                                const Rect& all) {
     std::vector<Rect> boxes;
-    const auto damage = [&](const DisplayItem& item) { addDamage(boxes, wholePixels(item.bounds.grown(2)).intersected(all)); };
+    const auto damage = [&](const DisplayItem& item) {
+        addDamage(boxes, wholePixels(item.bounds.grown(2)).intersected(all));
+    };
     // Items come and go in runs, so the common end is set aside and the rest is compared place by place.
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);

@@ -23,7 +23,8 @@ private:
     void paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area);
     void paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, double alpha);
     void paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha);
-    void paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area);
+    void paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
+                      const Rect& area);
     Raster bakeTile(const Scenery& scenery, Point scale, const Rect& tile);
 
     Point zoom_;

@@ -21,7 +21,8 @@ Document parse(const std::string& elements, const Matrix& m) {
     std::ostringstream svg;
     svg.precision(10);
     svg << "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'><g transform='matrix("
-        << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.tx << ' ' << m.ty << ")'>" << elements << "</g></svg>";
+        << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.tx << ' ' << m.ty << ")'>" << elements
+        << "</g></svg>";
     const std::string text = std::move(svg).str();
     GError* error = nullptr;
     Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
@@ -42,7 +43,8 @@ Rect SvgMeasurer::measure(const std::string& svgElements) const {
 }
 
 Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
-    Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
+    Surface pixels(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
     const Context cr(cairo_create(pixels.get()));
     const std::string elements = drawing.svg();
     try {

@@ -53,11 +53,13 @@ void Typesetter::paint(cairo_t* cr, const Text& text) {
     const double size = set(text);
     const int lines = pango_layout_get_line_count(pango_->layout.get());
     const double lineHeight = size * TextFormat::kLineSpacing;
-    const double top = (format.boxHeight() - lines * lineHeight) * (format.height > 0 ? shareOfSpace(format.valign) : 0.5);
+    const double top =
+        (format.boxHeight() - lines * lineHeight) * (format.height > 0 ? shareOfSpace(format.valign) : 0.5);
     for (int i = 0; i < lines; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(pango_->layout.get(), i);
         cairo_save(cr);
-        cairo_move_to(cr, (format.width - widthOf(line, size)) * shareOfSpace(format.align), top + i * lineHeight + size * kBaseline);
+        cairo_move_to(cr, (format.width - widthOf(line, size)) * shareOfSpace(format.align),
+                      top + i * lineHeight + size * kBaseline);
         cairo_scale(cr, size / kSettingSize, size / kSettingSize);
         pango_cairo_layout_line_path(cr, line);
         cairo_restore(cr);
@@ -84,7 +86,8 @@ double Typesetter::set(const Text& text) {
     pango_layout_set_text(layout, text.words.c_str(), -1);
 
     for (double size = format.size;; size -= 0.5) {
-        pango_layout_set_width(layout, format.height > 0 ? pango_units_from_double(format.width * kSettingSize / size) : -1);
+        pango_layout_set_width(layout,
+                               format.height > 0 ? pango_units_from_double(format.width * kSettingSize / size) : -1);
         if (!format.shrink || size <= kSmallestSize || fitsAt(format, size)) return size;
     }
 }
@@ -93,7 +96,8 @@ bool Typesetter::fitsAt(const TextFormat& format, double size) const {
     constexpr double kSlack = 1;
     const int lines = pango_layout_get_line_count(pango_->layout.get());
     for (int i = 0; i < lines; ++i) {
-        if (widthOf(pango_layout_get_line_readonly(pango_->layout.get(), i), size) > format.width + kSlack) return false;
+        if (widthOf(pango_layout_get_line_readonly(pango_->layout.get(), i), size) > format.width + kSlack)
+            return false;
     }
     // The gap below the last line is not needed.
     return (lines - 1) * size * TextFormat::kLineSpacing + size <= format.boxHeight() + kSlack;

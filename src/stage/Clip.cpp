@@ -42,14 +42,30 @@ Clip::~Clip() {
 
 void Clip::set(Property property, double value) {
     switch (property) {
-        case Property::x: x = value; break;
-        case Property::y: y = value; break;
-        case Property::scaleX: scaleX = value; break;
-        case Property::scaleY: scaleY = value; break;
-        case Property::rotation: rotation = value; break;
-        case Property::alpha: alpha = value; break;
-        case Property::width: setWidth(value); break;
-        case Property::height: setHeight(value); break;
+        case Property::x:
+            x = value;
+            break;
+        case Property::y:
+            y = value;
+            break;
+        case Property::scaleX:
+            scaleX = value;
+            break;
+        case Property::scaleY:
+            scaleY = value;
+            break;
+        case Property::rotation:
+            rotation = value;
+            break;
+        case Property::alpha:
+            alpha = value;
+            break;
+        case Property::width:
+            setWidth(value);
+            break;
+        case Property::height:
+            setHeight(value);
+            break;
     }
 }
 
@@ -175,8 +191,9 @@ void Clip::restage(int frameBefore) {
             if (wanted) children_.push_back(instantiate(placement));
             continue;
         }
-        const auto placed = std::find_if(others.begin(), others.end(),
-                                         [&placement](const ClipPtr& child) { return child->placement_ == &placement; });
+        const auto placed = std::find_if(others.begin(), others.end(), [&placement](const ClipPtr& child) {
+            return child->placement_ == &placement;
+        });
         if (placed == others.end()) continue;  // the program has taken it away
         if (wanted) {
             children_.push_back(*placed);

@@ -69,7 +69,8 @@ Handle Clock::tween(ClipPtr clip, Property property, Ease ease, double from, dou
         if (other && other->clip == clip && other->property == property) other->live = false;
     }
     clip->set(property, from);
-    auto tween = std::make_shared<Tween>(Tween{{}, std::move(clip), property, ease, from, to, now_, now_ + ticksIn(seconds)});
+    auto tween =
+        std::make_shared<Tween>(Tween{{}, std::move(clip), property, ease, from, to, now_, now_ + ticksIn(seconds)});
     return enlist(tweens_, std::move(tween), std::move(finished));
 }
 

@@ -21,7 +21,8 @@ public:
         if (definition.fill) add({DisplayItem::Fill{*definition.box, *definition.fill}, matrix}, *definition.box);
         if (definition.scenery) add({definition.scenery, matrix}, definition.scenery->bounds());
         if (definition.drawing) add({definition.drawing, matrix}, definition.drawing->bounds());
-        if (const auto& text = clip.textField(); text && !text->words.empty()) add({*text, matrix}, text->format.reach());
+        if (const auto& text = clip.textField(); text && !text->words.empty())
+            add({*text, matrix}, text->format.reach());
         for (const ClipPtr& child : clip.children()) visit(*child, matrix);
         if (clip.alpha < 1 || definition.crop) group(first, matrix, std::min(clip.alpha, 1.0), definition.crop);
     }
@@ -42,7 +43,8 @@ private:
         Rect bounds;
         for (std::size_t i = first; i < items.size(); ++i) bounds = bounds.united(items[i].bounds);
         if (crop) bounds = bounds.intersected(matrix.apply(*crop));
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), {DisplayItem::Group{size, crop}, matrix, alpha, bounds});
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(first),
+                     {DisplayItem::Group{size, crop}, matrix, alpha, bounds});
     }
 
     Rect viewport_;

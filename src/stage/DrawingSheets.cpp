@@ -111,7 +111,8 @@ std::string DrawingSheets::standalone(std::string_view elements, std::string_vie
         const std::string_view id = wanted.back();
         wanted.pop_back();
         const auto definedIn = [id](std::string_view svg) {
-            return svg.find("id=\"" + std::string(id) + '"') != npos || svg.find("id='" + std::string(id) + '\'') != npos;
+            return svg.find("id=\"" + std::string(id) + '"') != npos ||
+                   svg.find("id='" + std::string(id) + '\'') != npos;
         };
         if (!seen.insert(id).second || definedIn(elements)) continue;
 
@@ -127,7 +128,9 @@ std::string DrawingSheets::standalone(std::string_view elements, std::string_vie
 
     std::string style;
     const std::string body = std::string(elements);
-    const auto uses = [&](const std::string& name) { return body.find(name) != npos || definitions.find(name) != npos; };
+    const auto uses = [&](const std::string& name) {
+        return body.find(name) != npos || definitions.find(name) != npos;
+    };
     for (const Sheet* file : styled) {
         for (const Sheet::Rule& rule : file->rules) {
             if (uses(rule.className)) style += rule.text;

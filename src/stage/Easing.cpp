@@ -28,13 +28,20 @@ double eased(Ease ease, double time) {
     if (time >= 1) return 1;
     const double left = 1 - time;
     switch (ease) {
-        case Ease::linear: return time;
-        case Ease::regularIn: return time * time;
-        case Ease::regularOut: return 1 - left * left;
-        case Ease::regularInOut: return time < 0.5 ? 2 * time * time : 1 - 2 * left * left;
-        case Ease::elasticOut: return spring(time);
-        case Ease::bounceOut: return bounce(time);
-        case Ease::hold: return 0;
+        case Ease::linear:
+            return time;
+        case Ease::regularIn:
+            return time * time;
+        case Ease::regularOut:
+            return 1 - left * left;
+        case Ease::regularInOut:
+            return time < 0.5 ? 2 * time * time : 1 - 2 * left * left;
+        case Ease::elasticOut:
+            return spring(time);
+        case Ease::bounceOut:
+            return bounce(time);
+        case Ease::hold:
+            return 0;
     }
     return time;
 }

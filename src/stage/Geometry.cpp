@@ -45,8 +45,12 @@ Rect Matrix::apply(const Rect& box) const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Matrix Matrix::inverse() const {

@@ -11,22 +11,26 @@ namespace {
 template <class T>
 using Word = std::pair<std::string_view, T>;
 
-constexpr Word<Ease> kEases[] = {{"linear", Ease::linear},      {"in", Ease::regularIn},       {"out", Ease::regularOut},
-                                 {"inOut", Ease::regularInOut}, {"elastic", Ease::elasticOut}, {"bounce", Ease::bounceOut},
+constexpr Word<Ease> kEases[] = {{"linear", Ease::linear},      {"in", Ease::regularIn},
+                                 {"out", Ease::regularOut},     {"inOut", Ease::regularInOut},
+                                 {"elastic", Ease::elasticOut}, {"bounce", Ease::bounceOut},
                                  {"hold", Ease::hold}};
 constexpr Word<Font> kFonts[] = {{"reading", Font::reading}, {"heading", Font::heading}};
 constexpr Word<Align> kAligns[] = {{"left", Align::start}, {"center", Align::centre}, {"right", Align::end}};
 constexpr Word<Align> kValigns[] = {{"top", Align::start}, {"middle", Align::centre}, {"bottom", Align::end}};
-constexpr Word<Property> kKeyed[] = {{"x", Property::x},           {"y", Property::y},
-                                     {"scaleX", Property::scaleX}, {"scaleY", Property::scaleY},
-                                     {"rotate", Property::rotation}, {"alpha", Property::alpha}};
+constexpr Word<Property> kKeyed[] = {{"x", Property::x},
+                                     {"y", Property::y},
+                                     {"scaleX", Property::scaleX},
+                                     {"scaleY", Property::scaleY},
+                                     {"rotate", Property::rotation},
+                                     {"alpha", Property::alpha}};
 
 constexpr std::string_view kPlacingKeys[] = {"name",   "at", "scale", "rotate", "alpha", "visible", "pivot", "follows",
                                              "copies", "in", "keys",  "deaf",   "frame", "play",    "show",  "hide"};
-constexpr std::string_view kShowingKeys[] = {
-    "draw", "svg",    "extent", "box",   "fill",   "children", "colors",  "tint",  "crop",   "whole",
-    "still", "frames", "labels", "scripts", "pages", "class",  "text",    "font",  "size",   "color",
-    "bold", "italic", "outline", "width", "height", "align",   "valign",  "shrink"};
+constexpr std::string_view kShowingKeys[] = {"draw",   "svg",     "extent", "box",    "fill",   "children", "colors",
+                                             "tint",   "crop",    "whole",  "still",  "frames", "labels",   "scripts",
+                                             "pages",  "class",   "text",   "font",   "size",   "color",    "bold",
+                                             "italic", "outline", "width",  "height", "align",  "valign",   "shrink"};
 
 template <class T, std::size_t N>
 T meaning(const Word<T> (&words)[N], const std::string& word) {
@@ -37,10 +41,12 @@ T meaning(const Word<T> (&words)[N], const std::string& word) {
 }
 
 void addKey(std::vector<Track>& tracks, Property property, const Track::Key& key) {
-    auto track = std::find_if(tracks.begin(), tracks.end(), [property](const Track& t) { return t.property == property; });
+    auto track =
+        std::find_if(tracks.begin(), tracks.end(), [property](const Track& t) { return t.property == property; });
     if (track == tracks.end()) track = tracks.insert(track, {property, {}});
     auto& keys = track->keys;
-    keys.insert(std::partition_point(keys.begin(), keys.end(), [&](const auto& k) { return k.frame <= key.frame; }), key);
+    keys.insert(std::partition_point(keys.begin(), keys.end(), [&](const auto& k) { return k.frame <= key.frame; }),
+                key);
 }
 
 }  // namespace
@@ -117,7 +123,8 @@ bool placesChild(std::string_view key) {
 
 void refuseUnknownKeys(const Json& node) {
     for (const auto& [key, value] : node.items()) {
-        if (!placesChild(key) && std::find(std::begin(kShowingKeys), std::end(kShowingKeys), key) == std::end(kShowingKeys)) {
+        if (!placesChild(key) &&
+            std::find(std::begin(kShowingKeys), std::end(kShowingKeys), key) == std::end(kShowingKeys)) {
             throw std::invalid_argument("the key \"" + key + "\" is not known");
         }
     }

@@ -94,7 +94,8 @@ std::string withQualifiedIds(std::string_view svg, std::string_view path) {
 
 std::string qualifiedId(std::string_view reference) {
     std::string id(reference);
-    std::replace_if(id.begin(), id.end(), [](char c) { return c == '/' || c == '#'; }, '.');
+    std::replace_if(
+        id.begin(), id.end(), [](char c) { return c == '/' || c == '#'; }, '.');
     return id;
 }
 

@@ -23,7 +23,7 @@ struct Sheet {
 
     std::string text;
     std::string_view rootTag;
-    std::string_view content;                                      ///< all that is inside the root
+    std::string_view content;                                       ///< all that is inside the root
     std::map<std::string, std::string_view, std::less<>> elements;  ///< by qualified id
     std::vector<Rule> rules;
 };

@@ -28,10 +28,14 @@ Json evaluate(std::string_view expression, const Json& params) {
     const auto left = evaluate(expression.substr(0, sign), params).get<double>();
     const auto right = operand(expression.substr(sign + 1), params).get<double>();
     switch (expression[sign]) {
-        case '+': return left + right;
-        case '-': return left - right;
-        case '*': return left * right;
-        default: return left / right;
+        case '+':
+            return left + right;
+        case '-':
+            return left - right;
+        case '*':
+            return left * right;
+        default:
+            return left / right;
     }
 }
 

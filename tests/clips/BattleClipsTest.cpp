@@ -28,7 +28,8 @@ const Request kLeap{"jumpStart"};
 const Request kFight{"fightStart", {"swingStart", "fightHit", "fightEnd"}};
 const Request kMagic{"magicStart", {"magicHit"}, Ending::rests};
 const Request kSpecial{"specialAttackStart", {"specialSwingStart", "specialAttackHit"}};
-const Request kSpecialOnAll{"specialAttackAllStart", {"specialAllSwingStart", "specialAttackAllHit", "specialAttackAllEnd"}};
+const Request kSpecialOnAll{"specialAttackAllStart",
+                            {"specialAllSwingStart", "specialAttackAllHit", "specialAttackAllEnd"}};
 const Request kFall{"deadStart", {"deathSound"}, Ending::holds};
 
 const std::vector<Request> kHeroRequests = {
@@ -60,9 +61,9 @@ std::vector<Request> actionsOf(MobBehavior behavior) {
             return {kLeap, kFight, kMagic};
         case stationaryCaster: case bossStoneGuardian: case bossWitch:
             return {kMagic, kSpecialOnAll};
-        case bigStationary1: case fullHealer:
+        case bigStationary1:
             return {kSpecial};
-        case hybridHealer:
+        case fullHealer: case hybridHealer:
             return {kLeap, kFight, kSpecial};
         case bossVonderMeat1: case bossVonderMeat3: case bossChimericInsect:
             return {kLeap, kFight, kSpecialOnAll};
@@ -95,7 +96,8 @@ void expectKept(Harness& harness, Clip& clip, const Request& request) {
     std::vector<std::string> seen;
     const auto ended = [&] {
         const std::string& label = clip.currentLabel();
-        if (std::ranges::count(request.cues, label) > 0 && (seen.empty() || seen.back() != label)) seen.push_back(label);
+        if (std::ranges::count(request.cues, label) > 0 && (seen.empty() || seen.back() != label))
+            seen.push_back(label);
         return !clip.playing() || label == "idleStart" || label == "deadStart";
     };
     harness.run(1);

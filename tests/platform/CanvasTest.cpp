@@ -24,7 +24,8 @@ int differingPixels(const Canvas& a, const Canvas& b) {
 }
 
 TEST_F(Picture, DrawingsAreStretchedToTheWindowRecolouredAndSharp) {
-    make(R"({"children": [{"svg": "<rect class='coat' x='240' y='160' width='10' height='10'/>"}], "colors": {"coat": "#ff8000"}})");
+    make(
+        R"({"children": [{"svg": "<rect class='coat' x='240' y='160' width='10' height='10'/>"}], "colors": {"coat": "#ff8000"}})");
     Canvas canvas(1920, 640);
     canvas.draw(*stage.root());
     EXPECT_EQ(colorAt(canvas, 959, 320), 0U);

@@ -50,11 +50,14 @@ private:
 
 TEST_F(Assets, TemplatesAndDrawingsOfOtherFilesAreWorkedIn) {
     EXPECT_EQ(boundsOfA(R"({"_t": {"params": {"w": 1}, "box": [0, 0, "${w/2-4}", "$w"]}, // a "}" in a comment
-                            "A": {"use": "_t", "with": {"w": 20}}})", "<svg/>"),
+                            "A": {"use": "_t", "with": {"w": 20}}})",
+                        "<svg/>"),
               (Rect{0, 0, 6, 20}));
-    EXPECT_EQ(boundsOfA(R"({"A": {"draw": "a#p"}})",
-                        R"(<svg><g id="p"><use href="other#wide" x="-100" y="300"/></g><rect width="999" height="9"/></svg>)"),
-              (Rect{-100, 300, 70, 4}));
+    EXPECT_EQ(
+        boundsOfA(
+            R"({"A": {"draw": "a#p"}})",
+            R"(<svg><g id="p"><use href="other#wide" x="-100" y="300"/></g><rect width="999" height="9"/></svg>)"),
+        (Rect{-100, 300, 70, 4}));
 }
 
 TEST_F(Assets, AMalformedOneIsReportedWithItsFileAndTheReason) {

@@ -35,7 +35,8 @@ TEST_F(Time, ALabelIsCurrentOnlyOnItsOwnFrameAndAClipWraps) {
 }
 
 TEST_F(Time, AJumpRunsTheScriptOfTheFrameItLandsOn) {
-    const ClipPtr clip = make(R"({"frames": 9, "scripts": {"2": "play", "5": {"add": {"name": "blood"}}, "7": "stop"}})");
+    const ClipPtr clip =
+        make(R"({"frames": 9, "scripts": {"2": "play", "5": {"add": {"name": "blood"}}, "7": "stop"}})");
     clip->gotoAndStop(2);
     EXPECT_TRUE(clip->playing());
     clip->gotoAndStop(5);
@@ -48,10 +49,11 @@ TEST_F(Time, AJumpRunsTheScriptOfTheFrameItLandsOn) {
 TEST_F(Time, AWatcherAddedInATickWaitsForTheNextAndOneRemovedDoesNotRun) {
     Handle added;
     Handle removed;
-    const Handle first = stage.when([] { return true; }, [&] {
-        added = stage.everyFrame(note("added"));
-        removed.cancel();
-    });
+    const Handle first = stage.when([] { return true; },
+                                    [&] {
+                                        added = stage.everyFrame(note("added"));
+                                        removed.cancel();
+                                    });
     removed = stage.everyFrame(note("removed"));
     run(1);
     EXPECT_THAT(log, IsEmpty());
@@ -63,7 +65,8 @@ TEST_F(Time, TweensEndExactlyOnTargetAndAllMoveBeforeAnyReportsOnce) {
     for (const Ease ease : {Ease::linear, Ease::regularInOut, Ease::elasticOut, Ease::bounceOut}) {
         const ClipPtr clip = stage.createContainer();
         std::vector<Point> reports;
-        const Handle x = stage.tween(clip, Property::x, ease, 0.1, 0.3, 0.3, [&] { reports.push_back(clip->position()); });
+        const Handle x =
+            stage.tween(clip, Property::x, ease, 0.1, 0.3, 0.3, [&] { reports.push_back(clip->position()); });
         const Handle y = stage.tween(clip, Property::y, ease, 5, -7, 0.3);
         EXPECT_EQ(clip->position(), (Point{0.1, 5}));
         run(8);
@@ -121,7 +124,8 @@ TEST_F(Time, ASequenceRunsItsStepsInOrderAndLeavesNothingWhenDropped) {
 
 TEST_F(Time, ASequenceMayClearItsOwnScope) {
     Scope scope;
-    scope.add(twoSteps(stage, [&scope] { scope.clear(); }, note("never")));
+    scope.add(twoSteps(
+        stage, [&scope] { scope.clear(); }, note("never")));
     run(1);
     EXPECT_EQ(stage.pending(), 0U);
     run(5);

@@ -10,7 +10,8 @@ using testing::IsEmpty;
 class Tree : public StageTest {
 protected:
     Handle listen(const ClipPtr& clip, Pointer kind, std::string who) {
-        return clip->on(kind, [this, who = std::move(who)](const PointerEvent& event) { log.push_back(who + ":" + event.name); });
+        return clip->on(
+            kind, [this, who = std::move(who)](const PointerEvent& event) { log.push_back(who + ":" + event.name); });
     }
 
     /// A page with a button that has a label, over a backdrop.
@@ -91,7 +92,8 @@ TEST_F(Tree, AddingMovesAChildToTheTopAndRemovingAStrangerDoesNothing) {
 }
 
 TEST_F(Tree, BoxesTouchOnScreenVisibleOrNotAndSizesComeBackFromZero) {
-    const ClipPtr floor = make(R"({"children": [{"name": "wall", "box": [0, 0, 10, 40], "at": [100, 0], "visible": false}]})");
+    const ClipPtr floor =
+        make(R"({"children": [{"name": "wall", "box": [0, 0, 10, 40], "at": [100, 0], "visible": false}]})");
     const ClipPtr walker = make(R"({"box": [0, 0, 10, 10]})");
     floor->x = -90;
     EXPECT_FALSE(walker->touches(*floor->child("wall")));
@@ -112,7 +114,9 @@ TEST_F(Tree, AChannelChangesAndStopsOnlyTheSoundItHolds) {
     channel.stop();
     channel.play("third");
     using Sound = RecordingMixer::Sound;
-    const auto is = [](double volume, bool stopped) { return testing::AllOf(testing::Field(&Sound::volume, volume), testing::Field(&Sound::stopped, stopped)); };
+    const auto is = [](double volume, bool stopped) {
+        return testing::AllOf(testing::Field(&Sound::volume, volume), testing::Field(&Sound::stopped, stopped));
+    };
     EXPECT_THAT(mixer.sounds, ElementsAre(is(0.2, false), is(0.1, true), is(0.1, false)));
 }
 

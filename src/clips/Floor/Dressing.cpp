@@ -77,7 +77,8 @@ void Dressing::add(const Prop& prop) {
     }
     // One that stands out of a wall by less than the walker keeps away from it needs no box of its own.
     constexpr double kLeeway = 12;
-    if (solid && plan_.walkable.overlaps(solid->grown(-std::min({kLeeway, solid->width * 0.45, solid->height * 0.45})))) {
+    if (solid &&
+        plan_.walkable.overlaps(solid->grown(-std::min({kLeeway, solid->width * 0.45, solid->height * 0.45})))) {
         solids_.push_back(*solid);
     }
 }
@@ -136,7 +137,8 @@ void Dressing::skirtEdge(Point from, Point to) {
                                         : Point{foot.x, foot.y + (to.x > from.x ? 8 : -3)};
         const Rect bulk = bulkOf(look, at);
         const auto blocks = [&bulk](const Rect& mouth) { return mouth.overlaps(bulk); };
-        if (plan_.walkable.contains(at) && !crowds(bulk) && std::none_of(plan_.mouths.begin(), plan_.mouths.end(), blocks)) {
+        if (plan_.walkable.contains(at) && !crowds(bulk) &&
+            std::none_of(plan_.mouths.begin(), plan_.mouths.end(), blocks)) {
             place(look, at);
         }
     }

@@ -52,9 +52,9 @@ Json weatherNode(const Json& entry, const Rect& view) {
 }  // namespace
 
 Json expandFloor(const Json& description, ClipLibrary& library) {
-    allowOnly(description,
-              {"form", "class", "hitBoxes", "ground", "wall", "rooms", "walls", "blocks", "pools", "bridges", "patches",
-               "ovals", "paths", "props", "rows", "lights", "things", "enemies", "colors", "wash", "weather", "children"});
+    allowOnly(description, {"form",   "class",   "hitBoxes", "ground", "wall",    "rooms",   "walls", "blocks",
+                            "pools",  "bridges", "patches",  "ovals",  "paths",   "props",   "rows",  "lights",
+                            "things", "enemies", "colors",   "wash",   "weather", "children"});
     const FloorPlan plan(description, library);
     Dressing dressing(plan, library.sheets());
     for (const Prop& prop : plan.props) dressing.add(prop);

@@ -40,7 +40,8 @@ struct Material {
     Repeat hang;                 ///< so far apart
 };
 
-/// Reads "grass" (the entry `_material.grass`), "grass #6a8a3e" (in another colour), or an object that may `use` either.
+/// Reads "grass" (the entry `_material.grass`), "grass #6a8a3e" (in another colour), or an object that may `use`
+/// either.
 Material readMaterial(const Json& description, const ClipLibrary& library);
 
 }  // namespace rudi::floors

@@ -76,8 +76,8 @@ private:
     std::string shape(const std::string& data) {
         if (data.empty()) return {};
         const std::string id = "s" + std::to_string(++shapeCount_);
-        shapes_ += "<path id='" + id + "' d='" + data + "'/><clipPath id='c" + id + "'><use href='#" + id +
-                   "'/></clipPath>";
+        shapes_ +=
+            "<path id='" + id + "' d='" + data + "'/><clipPath id='c" + id + "'><use href='#" + id + "'/></clipPath>";
         return id;
     }
 

@@ -105,7 +105,8 @@ Rect makeFixture(Json& node, const Thing& thing, const Look& look, Dressing& dre
     }
     dressing.add({look, {thing.at}});
     const auto contact = dressing.boxOf(look, thing.at, "data-contact");
-    if (!contact && !thing.box) throw std::runtime_error(look.name + " has no data-contact; give " + thing.name + " a box");
+    if (!contact && !thing.box)
+        throw std::runtime_error(look.name + " has no data-contact; give " + thing.name + " a box");
     return contact.value_or(Rect{});
 }
 

@@ -52,6 +52,8 @@ const Case kCases[] = {
     {fullHealer,       {.foes = {9, 9, 79}},                 "heal foe3 one x2 special"},
     {fullHealer,       {.foes = {9, 79, 80}},                "heal foe2 one x2 special"},
     {fullHealer,       {.foes = {100, 0, 100}},              "heal foe1 one x2 special"},
+    {fullHealer,       {.counter = 39, .foes = {50, 0, 0}},  "heal foe1 one x2 special, counter 40"},
+    {fullHealer,       {.counter = 40, .foes = {50, 0, 0}},  "strike, counter 41"},
     {hybridHealer,     {.foes = {49, 50, 0}},                "heal foe1 one x2 special"},
     {hybridHealer,     {.foes = {50, 50, 50}},               "strike"},
 

@@ -93,6 +93,10 @@ Decision stationaryCaster(Foe& foe) {
 }
 
 Decision fullHealer(Foe& foe) {
+    // Left alone, a healer that outheals the party would make a fight that nobody can end, so in time it gives up.
+    constexpr unsigned kPatience = 40;
+    if (foe.battle.mobNumber() == 1 && ++foe.counter > kPatience) return foe.strike();
+
     Combatant* wounded = lastWounded(foe, 0.8);
     return foe.heal(wounded ? *wounded : foe.boss, 1);
 }
