@@ -100,17 +100,26 @@ std::shared_ptr<const ClipDefinition> ClipLibrary::definition(std::string_view c
     const auto found = entries_.find(className);
     if (found == entries_.end()) return nullptr;
     auto& [name, entry] = *found;
-    if (entry.definition) return entry.definition;
+    auto definition = entry.definition.lock();
+    if (!definition) entry.definition = definition = compileEntry(name, entry);
 
+    constexpr std::size_t kRecentDefinitions = 80;
+    std::erase(recent_, definition);
+    if (recent_.size() == kRecentDefinitions) recent_.erase(recent_.begin());
+    return recent_.emplace_back(std::move(definition));
+}
+
+std::shared_ptr<const ClipDefinition> ClipLibrary::compileEntry(const std::string& name, Entry& entry) {
     if (std::exchange(entry.compiling, true)) throw AssetError(entry.file, name + " uses itself");
     try {
-        entry.definition = ClipCompiler(*this, entry.file).compileEntry(name);
+        auto definition = ClipCompiler(*this, entry.file).compileEntry(name);
+        entry.compiling = false;
+        return definition;
     } catch (const std::exception& error) {
         entry.compiling = false;
         if (dynamic_cast<const AssetError*>(&error) != nullptr) throw;
         throw AssetError(entry.file, name + ": " + error.what());
     }
-    return entry.definition;
 }
 
 std::shared_ptr<const ClipDefinition> ClipLibrary::compile(const Json& description) {

@@ -59,17 +59,20 @@ private:
         std::string file;
         int line = 0;
         std::string text;
-        std::shared_ptr<const ClipDefinition> definition;
+        std::weak_ptr<const ClipDefinition> definition;
         bool compiling = false;
     };
 
     void index(const std::string& file);
+    std::shared_ptr<const ClipDefinition> compileEntry(const std::string& name, Entry& entry);
     const Entry& entryNamed(std::string_view name) const;
 
     std::filesystem::path assets_;
     std::unique_ptr<DrawingSheets> sheets_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, Form> forms_;
+    /// Oldest first. Other definitions last only as long as a clip uses them, so that a long game does not fill memory.
+    std::vector<std::shared_ptr<const ClipDefinition>> recent_;
 };
 
 /// The whole of a file under the assets folder. Throws `AssetError` if it cannot be read.
