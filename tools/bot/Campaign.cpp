@@ -60,6 +60,10 @@ bool isDone(const Player& player, const Errand& errand, const Facts& facts) {
            lists(state.acquiredSpecialArray, facts.floorName);
 }
 
+bool isTrade(const Errand& errand) {
+    return errand.thing == "VENDOR" || errand.thing == "BLACKSMITH";
+}
+
 double levelOf(const Player& player) {
     double total = 0;
     for (const CharacterClass* hero : player.fighters()) total += hero->charLevel;
@@ -78,9 +82,27 @@ void Campaign::play() {
     }
     player_.tap("newGameButton");
     onlooker_.settle();
+    follow(storyRoute());
+}
 
-    for (const Errand& errand : storyRoute()) {
+void Campaign::resume(const std::string& save, const Detour& detour) {
+    player_.continueFrom(save);
+    onlooker_.settle();
+    // A call at a shop leaves no trace, so those since the last errand done are made again.
+    const std::span<const Errand> route = storyRoute();
+    auto next = route.begin();
+    for (auto errand = route.begin(); errand != route.end(); ++errand) {
+        if (isTrade(*errand)) continue;
+        if (!isDone(player_, *errand, factsOf(*errand))) break;
+        next = errand + 1;
+    }
+    follow({next, route.end()}, detour);
+}
+
+void Campaign::follow(std::span<const Errand> errands, const Detour& detour) {
+    for (const Errand& errand : errands) {
         errand_ = &errand;
+        if (detour && player_.onField() && player_.field().currentLevelName == errand.level) detour(errand);
         movesLeft_ = kMostMovesForAnErrand;
         run(errand);
         keepUp();
@@ -101,7 +123,7 @@ std::string Campaign::whereabouts() const {
 }
 
 void Campaign::run(const Errand& errand) {
-    if (errand.thing == "VENDOR" || errand.thing == "BLACKSMITH") return trade(errand);
+    if (isTrade(errand)) return trade(errand);
     const Facts facts = factsOf(errand);
     // Each defeat by a boss sends the party off to gain a level.
     for (double wantedLevel = facts.bossLevel - 2; !isDone(player_, errand, facts) && !arrived();) {
@@ -200,6 +222,7 @@ void Campaign::keepUp() {
 }
 
 void Campaign::report(const std::string& milestone) {
+    if (goal_.silent) return;
     std::cout << milestone << ": " << player_.harness().stage.ticks() << " ticks, " << onlooker_.battles << " battles, "
               << onlooker_.defeats << " defeats, levels";
     for (const CharacterClass* hero : player_.fighters()) std::cout << ' ' << numberText(hero->charLevel);

@@ -13,6 +13,7 @@ struct Goal {
     std::optional<unsigned> chapter;  ///< without one, the end
     bool quick = false;
     std::filesystem::path saves;  ///< where to keep a save of each chapter, if anywhere
+    bool silent = false;          ///< prints no line for each chapter
 };
 
 /// Plays from the title along the story's route. Throws `Stuck` if it cannot get on.
@@ -20,12 +21,18 @@ class Campaign {
 public:
     Campaign(Player& player, Goal goal) : player_(player), goal_(std::move(goal)) {}
 
+    using Detour = std::function<void(const Errand&)>;
+
     void play();
+    /// Continues from the text of a save instead, at the first errand not yet done. `detour` is called before each
+    /// errand in whose level the party already stands.
+    void resume(const std::string& save, const Detour& detour = {});
     /// Where the party is and what it is about, for a report of failure.
     std::string whereabouts() const;
 
 private:
     bool arrived() const { return goal_.chapter && player_.chapter() >= *goal_.chapter; }
+    void follow(std::span<const Errand> errands, const Detour& detour = {});
     void run(const Errand& errand);
     void trade(const Errand& errand);
     void challenge(const Errand& errand);

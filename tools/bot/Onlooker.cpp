@@ -1,7 +1,6 @@
 #include "bot/Onlooker.h"
 
 #include "bot/Roles.h"
-#include "bot/Tactics.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/SpecialBoxes.h"
 
@@ -99,7 +98,7 @@ void Onlooker::fight() {
 }
 
 void Onlooker::takeTurn() {
-    for (const std::string& name : bestMove(*player_.screens().combat.battle())) {
+    for (const std::string& name : tactics(*player_.screens().combat.battle())) {
         player_.tap(name);
         if (name.starts_with("GUI")) player_.look(name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Player.h"
+#include "bot/Tactics.h"
 
 namespace rudi::bot {
 
@@ -11,6 +12,9 @@ public:
 
     /// Goes on until the party stands on a floor or the world map shows.
     void settle();
+
+    using Tactics = std::vector<std::string> (*)(const combat::BattleState&);
+    Tactics tactics = bestMove;
 
     int battles = 0;
     int defeats = 0;

@@ -101,14 +101,28 @@ void Outfitter::forge() {
         if (weapon.equipLevel >= weapon.equipMaxLevel || weapon.equipCost > smith.money ||
             weapon.equipQuicksilverCost > smith.quicksilver)
             continue;
+        raise(weapon);
+    }
+    player_.tap("cancelButton");
+    onlooker_.settle();
+}
+
+void Outfitter::forgeAll() {
+    const BlacksmithClass& smith = player_.screens().blacksmith;
+    player_.waitFor("the smithy", [&smith] { return !smith.view->children().empty(); });
+    for (const EquipClass* weapon : smith.weaponArray) {
+        for (auto level = weapon->equipLevel; level < weapon->equipMaxLevel; ++level) raise(*weapon);
+    }
+    player_.tap("cancelButton");
+    onlooker_.settle();
+}
+
+void Outfitter::raise(const EquipClass& weapon) {
         while (player_.tryTap("previousVendorPage")) player_.wait();
         pickFromList(weapon.equipMenuMC, "nextVendorPage");
         player_.wait(kSlideTicks);
         player_.look("smithy-confirm");
         player_.tap("yes");
-    }
-    player_.tap("cancelButton");
-    onlooker_.settle();
 }
 
 void Outfitter::openMenu() {

@@ -21,6 +21,8 @@ public:
     /// Each with its screen open, which it leaves.
     void shop();
     void forge();
+    /// Has every weapon raised as far as it goes. Throws `Stuck` if the purse runs out.
+    void forgeAll();
 
 private:
     void openMenu();
@@ -30,6 +32,7 @@ private:
     void slotSkills(const CharacterClass& hero);
     template <class Item>
     void wearBest(const CharacterClass& hero, std::string_view slot, const Item& worn, const std::vector<Item*>& spare);
+    void raise(const EquipClass& weapon);
     void pickFromList(std::string_view card, std::string_view nextPage);
 
     Player& player_;

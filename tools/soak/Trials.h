@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-/// Long runs that try to break the game. Each prints what it did and every fault it found, and says whether all was
+/// Long runs that try to break or to exhaust the game. Each prints what it did and every fault it found, and says whether all was
 /// well.
 namespace rudi::soak {
 
@@ -13,5 +13,10 @@ bool battles(int count);
 bool taps(int count, const std::vector<std::string>& saves);
 /// Mutates the saves, guided by the loader's coverage. What it accepts must play and save again.
 bool loads(int seconds, const std::vector<std::string>& saves);
+/// Makes the save strong, plays the story to its end and sweeps the levels until nothing changes. Every quest must then
+/// be done, every chest open and every boss beaten.
+bool everything(const std::string& save);
+/// Continues from each save, and must reach the end of the story.
+bool resumes(const std::vector<std::string>& saves);
 
 }  // namespace rudi::soak

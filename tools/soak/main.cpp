@@ -11,8 +11,11 @@ namespace {
 constexpr const char* kUsage = R"(usage: soak battles COUNT
        soak taps COUNT SAVES
        soak loads SECONDS SAVES
+       soak resumes SAVES
+       soak everything SAVE
 
-SAVES is a folder that `playthrough --saves` has filled. scripts/soak runs the long form of all three.
+SAVES is a folder that `playthrough --saves` has filled. SAVE is one of its files: the first chapter's, or one in which
+the prologue's chests are open. scripts/soak runs the long form of all five.
 )";
 
 std::vector<std::string> savesIn(const std::filesystem::path& folder) {
@@ -32,6 +35,11 @@ int run(const std::vector<std::string>& words) {
     if (is("battles", 2)) return battles(std::stoi(words[1])) ? 0 : 1;
     if (is("taps", 3)) return taps(std::stoi(words[1]), savesIn(words[2])) ? 0 : 1;
     if (is("loads", 3)) return loads(std::stoi(words[1]), savesIn(words[2])) ? 0 : 1;
+    if (is("resumes", 2)) return resumes(savesIn(words[1])) ? 0 : 1;
+    if (is("everything", 2)) {
+        const std::filesystem::path file = std::filesystem::absolute(words[1]);
+        return everything(readAsset(file.parent_path(), file.filename().string())) ? 0 : 1;
+    }
     std::cerr << kUsage;
     return 2;
 }
