@@ -19,6 +19,8 @@ namespace {
 constexpr int kSampleRate = 44100;  // that of the files, which keeps the themes' loops exact
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
+constexpr std::string_view kEffectsFolder = "SFX";
+constexpr std::uintmax_t kLongEffectBytes = 64'000;  // decoding more than this takes most of a frame
 
 int mixVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -42,6 +44,24 @@ struct SdlMixer::Device {
     void fail(std::string_view path) {
         if (failed.emplace(path).second) debugLine("cannot play " + std::string(path) + ": " + Mix_GetError());
     }
+    /// Decoded when first asked for; null if the file is missing or damaged.
+    Mix_Chunk* effect(const std::filesystem::path& assets, std::string_view path) {
+        auto found = effects.find(path);
+        if (found == effects.end()) {
+            // Closed here, because SDL_mixer leaves a damaged file open.
+            const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile((assets / path).c_str(), "rb"));
+            found = effects.emplace(path, file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr).first;
+            if (!found->second) fail(path);
+        }
+        return found->second.get();
+    }
+    void decodeLongEffects(const std::filesystem::path& assets) {
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(assets / kEffectsFolder, error)) {
+            if (file.file_size(error) > kLongEffectBytes && !error)
+                effect(assets, (kEffectsFolder / file.path().filename()).generic_string());
+        }
+    }
 };
 
 SdlMixer::SdlMixer(std::filesystem::path assets) : assets_(std::move(assets)), audio_(SDL_INIT_AUDIO) {
@@ -51,6 +71,7 @@ SdlMixer::SdlMixer(std::filesystem::path assets) : assets_(std::move(assets)), a
     }
     Mix_AllocateChannels(kChannels);
     device_ = std::make_unique<Device>();
+    device_->decodeLongEffects(assets_);
 }
 
 SdlMixer::~SdlMixer() {
@@ -63,15 +84,11 @@ SdlMixer::~SdlMixer() {
 Mixer::Voice SdlMixer::playEffect(std::string_view path, double volume) {
     const Voice voice = ++lastVoice_;
     if (!device_) return voice;
-    auto effect = device_->effects.find(path);
-    if (effect == device_->effects.end()) {
-        effect = device_->effects.emplace(path, Mix_LoadWAV((assets_ / path).c_str())).first;
-        if (!effect->second) device_->fail(path);
-    }
+    Mix_Chunk* const effect = device_->effect(assets_, path);
     const int channel = Mix_GroupAvailable(-1);
-    if (!effect->second || channel < 0) return voice;
+    if (!effect || channel < 0) return voice;
     Mix_Volume(channel, mixVolume(volume));
-    Mix_PlayChannel(channel, effect->second.get(), 0);
+    Mix_PlayChannel(channel, effect, 0);
     device_->voices.at(static_cast<std::size_t>(channel)) = voice;
     return voice;
 }

@@ -81,7 +81,8 @@ void Clip::addChild(ClipPtr child) {
 
 void Clip::removeChild(const ClipPtr& child) {
     if (!child || child->parent_ != this) return;
-    const ClipPtr leaving = child;  // `child` may be the very element erased
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `child` may be the very element erased
+    const ClipPtr leaving = child;
     leaving->parent_ = nullptr;
     leaving->placement_ = nullptr;
     leaving->leader_.reset();

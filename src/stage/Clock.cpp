@@ -30,7 +30,7 @@ void forEachRunning(std::vector<std::weak_ptr<T>>& entries, Visit visit) {
 }
 
 template <class T>
-Handle enlist(std::vector<std::weak_ptr<T>>& entries, std::shared_ptr<T> entry, Callback callback) {
+Handle enlist(std::vector<std::weak_ptr<T>>& entries, std::shared_ptr<T> entry, Callback&& callback) {
     entry->callback = std::move(callback);
     entries.push_back(entry);
     return Handle(std::move(entry));

@@ -74,6 +74,7 @@ void writePlan(Stage& stage, const ClipPtr& floor, const FloorMap& map, const st
 /// The fixed points, then whichever named things lie furthest from all the places chosen so far.
 std::vector<Point> sightsOf(const FloorMap& map, const std::vector<FixedPoint>& points) {
     std::vector<Point> sights;
+    sights.reserve(kViewCount);
     for (const FixedPoint& point : points) sights.push_back(point.place);
     while (sights.size() < kViewCount) {
         Point best;
@@ -98,7 +99,8 @@ void writeViews(Stage& stage, std::string_view floorClass, const std::vector<Poi
     const ClipPtr sheet = stage.createContainer();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const ClipPtr view = stage.create(screen);
-        view->moveTo(static_cast<double>(i % 2) * kStageWidth, static_cast<double>(i / 2) * kStageHeight);
+        const std::size_t row = i / 2;
+        view->moveTo(static_cast<double>(i % 2) * kStageWidth, static_cast<double>(row) * kStageHeight);
         const ClipPtr floor = stage.create(floorClass);
         floor->moveTo(underWalker(places[i]));
         const ClipPtr figure = stage.create("KestroWalk");
@@ -108,7 +110,8 @@ void writeViews(Stage& stage, std::string_view floorClass, const std::vector<Poi
         addLabel(stage, *view, numberText(places[i].x) + ", " + numberText(places[i].y), {3, 2}, kParchment, 10);
         sheet->addChild(view);
     }
-    const Rect area{0, 0, 2 * kStageWidth, static_cast<double>((places.size() + 1) / 2) * kStageHeight};
+    const std::size_t rows = (places.size() + 1) / 2;
+    const Rect area{0, 0, 2 * kStageWidth, static_cast<double>(rows) * kStageHeight};
     Canvas canvas(static_cast<int>(area.width * kZoom), static_cast<int>(area.height * kZoom), area);
     canvas.draw(*sheet);
     canvas.writePng(file);

@@ -63,7 +63,7 @@ std::string run(const std::string& save, int seed, int actions) {
             player.setFocus(kind == 99);
         }
         player.wait(random.below(8) == 0 ? random.below(40) : random.below(3));
-        if (const std::string rule = brokenRule(player.state()); !rule.empty()) return rule;
+        if (std::string rule = brokenRule(player.state()); !rule.empty()) return rule;
     }
     return stage.complaints().empty() ? "" : stage.complaints().front();
 }

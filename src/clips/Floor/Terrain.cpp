@@ -75,7 +75,7 @@ private:
     /// Names a path so that it can be painted many times; an empty name for no path.
     std::string shape(const std::string& data) {
         if (data.empty()) return {};
-        const std::string id = "s" + std::to_string(++shapeCount_);
+        std::string id = "s" + std::to_string(++shapeCount_);
         shapes_ +=
             "<path id='" + id + "' d='" + data + "'/><clipPath id='c" + id + "'><use href='#" + id + "'/></clipPath>";
         return id;

@@ -231,8 +231,8 @@ std::string spellReach(const SpellClass& spell) {
 std::string spellEffect(const SpellClass& spell) {
     const bool heals = spell.SpellType == SpellKind::healOne || spell.SpellType == SpellKind::healAll;
     const std::string share = percentText(spell.SpellPower);
-    const std::string words = heals ? "Heals by " + share + " of Clarity."
-                                    : plainName(damageOf(spell.SpellElement)) + " at " + share + " of Mind.";
+    std::string words = heals ? "Heals by " + share + " of Clarity."
+                              : plainName(damageOf(spell.SpellElement)) + " at " + share + " of Mind.";
     const AddedEffect effect = spell.SpellAddedEffect;
     if (effect == AddedEffect::none) return words;
     if (effect == AddedEffect::cleanse) return words + " Ends a burn, bleeding or poison.";

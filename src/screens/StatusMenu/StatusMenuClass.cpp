@@ -8,7 +8,7 @@ namespace rudi {
 
 StatusMenuClass::StatusMenuClass(Stage& stage)
     : view(stage.createContainer()),
-      menu_(std::make_unique<MenuContext>(stage, view, *this, ClickSound(stage.mixer))) {}
+      menu_(std::make_unique<MenuContext>(MenuContext{stage, view, *this, ClickSound(stage.mixer)})) {}
 
 StatusMenuClass::~StatusMenuClass() = default;
 

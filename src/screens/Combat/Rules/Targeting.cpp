@@ -16,8 +16,8 @@ Combatant& healthiest(std::vector<Combatant>& side) {
 
 Combatant& weakestHero(BattleState& battle) {
     const auto byPreference = {&battle.heroes[1], &battle.heroes[2], &battle.heroes[0]};
-    return *std::ranges::min(byPreference, {},
-                             [](const Combatant* hero) { return std::pair(!hero->standing, hero->hp); });
+    return **std::ranges::min_element(byPreference, {},
+                                      [](const Combatant* hero) { return std::pair(!hero->standing, hero->hp); });
 }
 
 }  // namespace rudi::combat

@@ -65,7 +65,7 @@ void Battlefield::recoil(const Combatant& who, std::size_t voice) const {
 }
 
 ClipPtr Battlefield::playEffect(std::string_view className, Point at, double scale) {
-    const ClipPtr effect = place(layers.effects, stage.create(className), at, scale);
+    ClipPtr effect = place(layers.effects, stage.create(className), at, scale);
     effect->gotoAndPlay("effectStart");
     removeAt(effect, "effectEnd");
     return effect;

@@ -14,7 +14,7 @@ Sequence spring(Battlefield& field, ClipPtr box, Point at, Rise rise) {
 }
 
 ClipPtr damageBox(Stage& stage, const std::string& text, Indicators indicators) {
-    const ClipPtr box = stage.create("DMGBOX1");
+    ClipPtr box = stage.create("DMGBOX1");
     box->child("dmgText")->setText(text);
     box->child("hit")->visible = indicators.hit;
     box->child("crit")->visible = indicators.crit;
