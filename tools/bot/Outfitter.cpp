@@ -118,11 +118,11 @@ void Outfitter::forgeAll() {
 }
 
 void Outfitter::raise(const EquipClass& weapon) {
-        while (player_.tryTap("previousVendorPage")) player_.wait();
-        pickFromList(weapon.equipMenuMC, "nextVendorPage");
-        player_.wait(kSlideTicks);
-        player_.look("smithy-confirm");
-        player_.tap("yes");
+    while (player_.tryTap("previousVendorPage")) player_.wait();
+    pickFromList(weapon.equipMenuMC, "nextVendorPage");
+    player_.wait(kSlideTicks);
+    player_.look("smithy-confirm");
+    player_.tap("yes");
 }
 
 void Outfitter::openMenu() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-/// Long runs that try to break or to exhaust the game. Each prints what it did and every fault it found, and says whether all was
-/// well.
+/// Long runs that try to break or to exhaust the game. Each prints what it did and every fault it found, and says
+/// whether all was well.
 namespace rudi::soak {
 
 /// Fights every line-up of every level in turn, in both modes, with random parties of about the foes' level.
