@@ -155,6 +155,15 @@ TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
     EXPECT_FALSE(loadRecord(Json::array({1}), loaded));
 }
 
+TEST_F(SaveTest, TheGreatestHealthBonusThatLoadsCanBeSavedAndLoadedAgain) {
+    Json extreme = record();
+    extreme["billixHP"] = 4294967295U;
+    GameState loaded;
+    const auto place = loadRecord(extreme, loaded);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(loadRecord(writeRecord(loaded, *place), loaded));
+}
+
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {
     hub.continueAt({});
     slotScreens.loadTheSaveScreen(state, {});

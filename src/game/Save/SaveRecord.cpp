@@ -17,6 +17,8 @@ constexpr Bounds kBookLevels{.least = 1, .most = kMaxBookLevel};
 constexpr Bounds kPositive{.least = 1};
 constexpr Bounds kAmount{.fractions = true};
 constexpr Bounds kSigned{.least = -Bounds().most, .fractions = true};
+/// For what is worked out from other keys, and so may pass their bounds, and is worked out again by a load.
+constexpr Bounds kDerived{.least = -1e300, .most = 1e300, .fractions = true};
 constexpr Bounds kFloors{.most = 99};
 constexpr Bounds kCoordinates{.least = -100'000, .most = 100'000, .fractions = true};
 
@@ -99,7 +101,7 @@ void describeMember(auto& keys, auto& member) {
     keys.number(prefix + "CurrentXP", member.currentXP, kAmount);
     keys.number(prefix + "NextLevelXP", member.nextLevelXP, kPositive);
     keys.number(prefix + "CurrentSP", member.currentSP, kAmount);
-    keys.number(prefix + "CurrentHP", member.currentHP, kSigned);
+    keys.number(prefix + "CurrentHP", member.currentHP, kDerived);
     keys.item(prefix + "Weapon", member.charWeapon, EquipType::weapon);
     keys.item(prefix + "Acc1", member.acc[0], EquipType::accessory);
     keys.item(prefix + "Acc2", member.acc[1], EquipType::accessory);
