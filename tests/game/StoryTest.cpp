@@ -38,7 +38,7 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
         {"forestInnerSanctum", 3, "123...."},
         {"villageInn", 4, "12.3..."},
         {"heartOfTheSwamp", 5, "12.3..."},
-        {"grottoBillsPlace", 5, "12.3..."},
+        {"grottoBillsPlace", 7, "12.3..."},
         {"seasideMain", 8, "12.3..."},
         {"sandLandDrain", 8, "12..3.."},
         {"sandLandGarden", 10, "12.3b.."},
@@ -90,6 +90,14 @@ TEST_F(StoryTest, EveryJumpToAnotherLevelTakesTheDeathPointAlong) {
         EXPECT_EQ(deathPlace(field), place) << id;
         EXPECT_EQ(field.currentLevel.levelName, place.levelName);
     }
+}
+
+TEST_F(StoryTest, SeasideHearsAtOnceThatTheBanditKingHasFallen) {
+    state.gameChapter = 6;
+    watch("grottoBillsPlace");
+    EXPECT_EQ(state.gameChapter, 7);
+    ASSERT_NE(field.currentLevel.person("npc7"), nullptr);
+    EXPECT_EQ(field.currentLevel.person("npc7")->talk, "npc7.later") << "the captain thanks the party";
 }
 
 TEST_F(StoryTest, ThoseWhoJoinOrReturnAreBroughtUpToTheirCompanions) {

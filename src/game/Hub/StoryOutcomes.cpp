@@ -10,6 +10,8 @@ namespace {
 
 using enum PartySlot;
 
+constexpr unsigned kShipsSailChapter = 7;
+
 /// What an outcome may change, and the steps that several of them share.
 struct Story {
     GameState& state;
@@ -60,7 +62,10 @@ constexpr Outcome kOutcomes[] = {
         join(s.party.Lulu, char3);
         setLevel(s.party.Lulu, s.party.Ilvane.charLevel - 1);
     }},
+    // Nothing else sets chapter 7, and without it Seaside would still talk of the blockade that the party has just
+    // broken. The field's copy is set too, because the jump builds Seaside's people from it.
     {"billDefeated", [](Story& s) {
+        s.state.gameChapter = s.field.progress.gameChapter = kShipsSailChapter;
         s.gainKey("seasideShipTicket");
         s.state.money += 3000;
         s.openJob("Bandito");
