@@ -117,6 +117,8 @@ constexpr std::string_view kFullOrder = "idle - jump fight hit dead magic specia
 constexpr std::string_view kRootedOrder = "idle - special hit dead all magic fight";
 
 constexpr TimelineLayout kFighter{"I S S B- S I S", kFighterOrder};
+/// A fighter that also casts, with no script to spare: the spell runs on into the rest.
+constexpr TimelineLayout kCastingFighter{"I S S B- S I S", "magic+idle - jump fight hit dead"};
 constexpr TimelineLayout kThug{"I:46 S:47 S:78 B-:96 S:103 I:124 S:184", kFighterOrder};
 constexpr TimelineLayout kCaster{"I S S B- S I S I", kCasterOrder};
 constexpr TimelineLayout kBloodless{"I S S I S I S S", "idle jump fight hit dead magic special all"};
@@ -133,9 +135,9 @@ constexpr BattleClip kMonsterClips[] = {
     {"BigThug1",                     kFighter},
     {"BigThug2",                     kFighter},
     {"BillixMob1",                   kCaster},
-    {"Blob1",                        kCaster},
-    {"Blob2",                        kCaster},
-    {"Blob3",                        kCaster},
+    {"Blob1",                        kCastingFighter},
+    {"Blob2",                        kCastingFighter},
+    {"Blob3",                        kCastingFighter},
     {"BossBeast1",                   kBloodless},
     {"BossBeetle1",                  kFighter},
     {"BossCaveLurker",               kBloodless},

@@ -8,6 +8,7 @@
 #include "harness/Harness.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "records/Mob/MobClass.h"
+#include "stage/ClipDefinition.h"
 #include "stage/ClipLibrary.h"
 
 namespace rudi {
@@ -169,6 +170,46 @@ TEST(BattleClips, FixedFramesStayAndTheBlowKeepsItsPace) {
     const auto fight = std::ranges::find(timeline.spans, "fight", &MotionSpan::motion);
     EXPECT_EQ(fight->beat, 133);
     EXPECT_LE(fight->beat - fight->first, kTicksPerSecond / 2);
+}
+
+/// The letters of a clip's frame scripts in timeline order, each with its frame if asked.
+std::string scriptsOf(const Clip& clip, bool withFrames) {
+    const ClipDefinition& definition = clip.definition();
+    std::string shape;
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+        const auto& script = definition.frame(frame).script;
+        if (!script) continue;
+        const std::string target = script->jumpTo > 0 ? definition.frame(script->jumpTo).label : "";
+        std::string letter = script->add ? (script->add->at.x > 0 ? "B+" : "B-") : *script->play ? "P" : "S";
+        if (target == "idleStart") letter = *script->play ? "I" : "IS";
+        if (target == "deadStart") letter = "D";
+        if (target == "getResetStart") letter = "R";
+        if (withFrames) letter += ":" + std::to_string(frame);
+        shape += (shape.empty() ? "" : " ") + letter;
+    }
+    return shape;
+}
+
+TEST(BattleClips, EachClassCarriesTheScriptsOfItsShape) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Blob1", "I S S B- S I S"},
+        {"Blob2", "I S S B- S I S"},
+        {"Blob3", "I S S B- S I S"},
+        {"IlvaneBasicAnimSet",
+         "S:24 P:25 B+:44 S:48 I:91 S:109 I:118 R:160 S:212 I:242 S:322 I:372 S:378 S:385 S:435 S:505 S:570"},
+        {"RizeviraBasicAnimSet",
+         "P:1 B+:20 S:28 IS:88 S:118 I:188 S:265 I:286 S:311 I:361 S:419 S:425 S:432 S:463 S:515"},
+        {"SpiritPrincessExecutioner",
+         "I:84 S:85 S:121 B-:152 S:161 I:181 S:269 I:317 I:362 S:413 S:463 S:500 S:507 S:514 S:580"},
+        {"CreeperClaw1", "I:89 S:90 B-:130 S:139 I:164 S:183 I:232 P:233 S:281"},
+        {"BOSSvonDerMeat", "I:46 S:47 S:78 B-:89 S:101 I:122 D:168 S:196"},
+        {"BossCreeper", "I:81 S:82 S:129 I:149 S:196 S:242 I:289 P:290 B+:315 S:336"},
+    };
+    Harness harness;
+    for (const auto& [name, shape] : rows) {
+        const bool withFrames = std::string_view(shape).find(':') != std::string_view::npos;
+        EXPECT_EQ(scriptsOf(*harness.stage.create(name), withFrames), shape) << name;
+    }
 }
 
 TEST(BattleClips, ALayoutThatDoesNotHoldTogetherIsRefused) {

@@ -50,9 +50,9 @@ void CutsceneClass::RunCutscene(std::string_view className) {
 
 void CutsceneClass::moveTheCutsceneForward() {
     clicks_.play(kClickSound);
-    const int shot = currentCutscene_->currentFrame();
-    if (currentCutscene_->currentLabel() == "sceneEnd" || shot >= currentCutscene_->totalFrames()) return end();
-    currentCutscene_->gotoAndStop(shot + 1);
+    if (currentCutscene_->currentLabel() == "sceneEnd") return end();
+    // Past its last shot a clip shows that shot again: one without an end is left by skipping.
+    currentCutscene_->gotoAndStop(currentCutscene_->currentFrame() + 1);
 }
 
 void CutsceneClass::skipTheCutscene() {

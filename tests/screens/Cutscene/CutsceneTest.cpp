@@ -44,8 +44,12 @@ TEST_F(CutsceneTest, NextStepsThroughTheShotsUpToTheOneThatEndsTheScene) {
     EXPECT_THAT(player.view->children(), ElementsAre());
     EXPECT_EQ(player.cutsceneType, CutsceneType::worldMap);
 
-    start("deepForest");
-    EXPECT_EQ(tapsToEnd(), 4) << "without the label, the last frame ends it";
+    const ClipPtr unending = start("deepForest");
+    EXPECT_EQ(tapsToEnd(), 10) << "without the label, only skip ends it";
+    EXPECT_EQ(unending->currentFrame(), 4);
+    EXPECT_FALSE(player.cutsceneOver);
+    ASSERT_TRUE(h.tap("SKIPBUTTON"));
+    EXPECT_TRUE(player.cutsceneOver);
     EXPECT_EQ(player.cutsceneChapter, 2);
 }
 
