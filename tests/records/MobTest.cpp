@@ -43,16 +43,19 @@ TEST(Monster, StatisticsAndRewardsFollowTypeGenusAndLevel) {
     };
     // clang-format off
     const Case cases[] = {
-        //                                   hp    pow  def   mind res   spd xp   sp  money
-        {"thug",        "melee",           9,  {68,  53,  23,   44,  23,   12, 35,  1,  18}},
-        {"soldier",     "tough",           23, {212, 116, 62.5, 97,  62.5, 16, 138, 1,  92}},
-        {"bigTank",     "bigTank",         36, {941, 390, 104,  147, 104,  34, 576, 6,  144}},
-        {"ghost",       "etherealIce",     42, {551, 201, 1131, 182, 131,  21, 630, 1,  252}},
-        {"megaSlime1",  "slimeTough",      12, {479, 82,  41,   71,  17,   13, 263, 16, 240}},
-        {"construct",   "bossLimbCounter", 18, {689, 93,  41,   78,  41,   15, 70,  1,  72}},
-        {"bigSoldier",  "bigTough",        15, {155, 95,  45,   67,  20,   19, 59,  1,  75}},
-        {"vondermeat",  "",                2,  {219, 24,  11,   21,  9,    21, 103, 34, 150}},
-        {"giantSpider", "",                8,  {611, 56,  21,   48,  21,   25, 211, 46, 400}},
+        //                                          hp      pow  def   mind res   spd xp     sp   money
+        {"thug",            "melee",           9,  {68,     53,  23,   44,  23,   12, 35,    1,   18}},
+        {"soldier",         "tough",           23, {212,    116, 62.5, 97,  62.5, 16, 138,   1,   92}},
+        {"bigTank",         "bigTank",         36, {941,    390, 104,  147, 104,  34, 576,   6,   144}},
+        {"ghost",           "etherealIce",     42, {551,    201, 1131, 182, 131,  21, 630,   1,   252}},
+        {"megaSlime1",      "slimeTough",      12, {479,    82,  41,   71,  17,   13, 263,   16,  240}},
+        {"construct",       "bossLimbCounter", 18, {689,    93,  41,   78,  41,   15, 70,    1,   72}},
+        {"bigSoldier",      "bigTough",        15, {155,    95,  45,   67,  20,   19, 59,    1,   75}},
+        {"vondermeat",      "",                2,  {219,    24,  11,   21,  9,    21, 103,   34,  150}},
+        {"giantSpider",     "",                8,  {611,    56,  21,   48,  21,   25, 211,   46,  400}},
+        {"mamaSlug",        "",                13, {1596,   97,  44,   85,  44,   4,  681,   71,  650}},
+        {"bossExecutioner", "",                23, {2962,   185, 85.5, 120, 62.5, 27, 1425,  76,  1196}},
+        {"spiritPrincess",  "",                99, {111391, 755, 401,  683, 401,  37, 15444, 551, 10494}},
     };
     // clang-format on
     for (const Case& c : cases) {
