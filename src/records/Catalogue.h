@@ -23,7 +23,8 @@ public:
 
     /// Every skill that a job offers. A loaded game lists a member's learned skills in this order.
     const std::vector<SkillClass> totalSkillArray;
-    /// What a free skill slot holds.
+    /// What a free skill slot holds. One serves every slot of every member: a card is drawn afresh wherever a skill
+    /// is shown, so no slot needs a filler of its own.
     const SkillClass emptySkill;
     /// Rookie, Strider, Medic, Sage, Executioner, Animalgus, Ancient, Overlord, WraithKnight, Bandito.
     std::vector<JobClass> allJobArray;

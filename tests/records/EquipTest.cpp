@@ -93,5 +93,33 @@ TEST(Accessory, ScalesWithItsLevelAndIsPricedByItsBonuses) {
     }
 }
 
+TEST(Accessory, OfAFixedFamilyKeepsItsBonusesAtAnyLevelAndMayWriteItsOwnBaseCost) {
+    const struct {
+        const char* family;
+        unsigned level, baseCost;
+        Bonuses bonuses;
+        Materials materials;
+        unsigned price;
+    } cases[] = {
+        {"godRing", 2, 0, {100, 30, 20, 30, 20, 0}, {}, 450},                  // 400 + 100 / 2
+        {"evilSkull", 2, 0, {-15, 50, 0, 0, -15, 0}, {10, 0, 6, 0, 20}, 418},  // 400 + 17.5, the half goes up
+        {"ozScarf", 3, 0, {0, 75, 0, 0, 35, 2}, {100, 100, 100, 100, 100}, 250637},
+        {"boneCrown", 1, 999, {-25, 0, 0, 0, 35, 0}, {}, 235},  // the family's own base cost of 0 wins
+        {"graceApe", 1, 7, {0, 50, 0, 0, 25, 3}, {200, 200, 200, 200, 200}, 50278},
+        {"bloodStone", 1, 100, {20, 0, 0, 5, 0, 0}, {}, 305},  // no base cost of its own: the one given stays
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.family);
+        EquipClass accessory{.equipType = EquipType::accessory,
+                             .equipFamily = expected.family,
+                             .equipLevel = expected.level,
+                             .baseCost = expected.baseCost};
+        accessory.equipSetHandler();
+        EXPECT_EQ(bonusesOf(accessory), expected.bonuses);
+        EXPECT_EQ(accessory.equipMatsArray, expected.materials);
+        EXPECT_EQ(accessory.equipCost, expected.price);
+    }
+}
+
 }  // namespace
 }  // namespace rudi

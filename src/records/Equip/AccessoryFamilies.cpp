@@ -1,18 +1,31 @@
 #include "records/Equip/Families.h"
 
+#include <optional>
+
 #include "records/GeneralClasses/Lookup.h"
 #include "stage/Numbers.h"
 
 namespace rudi {
 namespace {
 
-/// What one level of a family gives, and the materials it costs.
+/// How a family's numbers follow the item's level.
+enum Scaling {
+    perLevel,        ///< bonuses and materials are given for one level
+    fixed,           ///< the numbers hold at any level
+    fixedBonusOnly,  ///< fixed bonuses, materials given for one level
+};
+
+/// What a family gives and the materials it costs; some families also fix the base of the price.
 struct Family {
     std::string_view name;
     int hp, power, defense, mind, clarity, speed;
     unsigned money;
     Materials materials;
+    Scaling scaling = perLevel;
+    std::optional<unsigned> baseCost = std::nullopt;
 };
+
+constexpr auto keepsBase = std::nullopt;
 
 // clang-format off
 constexpr Family kFamilies[] = {
@@ -35,36 +48,36 @@ constexpr Family kFamilies[] = {
     {"darkMage",    0,   0,  0,  10,  -5,  0,  0,    {0,   50,  0,   3,   5}},
     {"demon",       -10, 6,  0,  0,   0,   0,  0,    {5,   0,   35,  3,   0}},
 
-  // Each of these is the family of a single item of level 1.
-  // family             HP   pow def  mind clar spd money bone, slime, metal, pelt, essence
-    {"boneCrown",       -25, 0,  0,   0,   35,  0,  0,    {}},
-    {"spiritRing",      0,   0,  15,  40,  15,  0,  0,    {}},
-    {"euphratesFist",   100, 75, 50,  0,   0,   0,  0,    {100, 100, 100, 100, 100}},
-    {"platosHeart",     100, 0,  0,   75,  50,  0,  0,    {100, 100, 100, 100, 100}},
-    {"zorayasWill",     100, 75, 0,   75,  0,   0,  0,    {100, 100, 100, 100, 100}},
-    {"titaniumBangle",  0,   0,  0,   20,  0,   1,  0,    {}},
-    {"bloodStone",      20,  0,  0,   5,   0,   0,  0,    {}},
-    {"alliScarf",       50,  0,  0,   35,  35,  0,  0,    {}},
-    {"voodooCharm",     -20, 0,  0,   25,  12,  2,  0,    {}},
-    {"soldierSoul",     0,   25, 20,  0,   0,   0,  0,    {}},
-    {"healerSoul",      35,  0,  0,   0,   20,  0,  0,    {}},
-    {"templarSoul",     0,   25, 0,   0,   20,  0,  0,    {}},
-    {"wretchSoul",      35,  0,  0,   25,  0,   0,  0,    {}},
-    {"royalBloodStone", 150, 0,  10,  20,  10,  0,  0,    {}},
-    {"luminiteCoin",    35,  35, 0,   0,   0,   0,  100,  {}},
-    {"liquidWind",      0,   0,  0,   50,  50,  0,  0,    {}},
-    {"legendHelm",      150, 50, 0,   0,   20,  2,  0,    {}},
-    {"godRing",         100, 30, 20,  30,  20,  0,  0,    {}},
-    {"angelHand",       100, 75, 0,   0,   50,  0,  0,    {100, 100, 100, 100, 100}},
-    {"devilEye",        -75, 65, -20, 65,  -20, 3,  0,    {}},
-    {"ozScarf",         0,   75, 0,   0,   35,  2,  0,    {100, 100, 100, 100, 100}},
-    {"evilSkull",       -15, 50, 0,   0,   -15, 0,  0,    {5,   0,   3,   0,   10}},
-    {"graceApe",        0,   50, 0,   0,   25,  3,  0,    {200, 200, 200, 200, 200}},
-    {"graceBeast",      100, 25, 15,  0,   0,   0,  0,    {200, 200, 200, 200, 200}},
-    {"graceFeline",     0,   20, 0,   40,  0,   3,  0,    {200, 200, 200, 200, 200}},
-    {"graceDragon",     0,   0,  0,   50,  25,  3,  0,    {200, 200, 200, 200, 200}},
-    {"graceMammoth",    100, 0,  15,  0,   15,  0,  0,    {200, 200, 200, 200, 200}},
-    {"graceTadpole",    0,   50, 15,  40,  0,   0,  0,    {200, 200, 200, 200, 200}},
+  // The numbers of these hold at any level, though evilSkull's materials grow with it.
+  // family             HP   pow def  mind clar spd money bone, slime, metal, pelt, essence scaling        base cost
+    {"boneCrown",       -25, 0,  0,   0,   35,  0,  0,    {},                        fixed,          0},
+    {"spiritRing",      0,   0,  15,  40,  15,  0,  0,    {},                        fixed,          0},
+    {"euphratesFist",   100, 75, 50,  0,   0,   0,  0,    {100, 100, 100, 100, 100}, fixed,          250000},
+    {"platosHeart",     100, 0,  0,   75,  50,  0,  0,    {100, 100, 100, 100, 100}, fixed,          250000},
+    {"zorayasWill",     100, 75, 0,   75,  0,   0,  0,    {100, 100, 100, 100, 100}, fixed,          250000},
+    {"titaniumBangle",  0,   0,  0,   20,  0,   1,  0,    {},                        fixed,          keepsBase},
+    {"bloodStone",      20,  0,  0,   5,   0,   0,  0,    {},                        fixed,          keepsBase},
+    {"alliScarf",       50,  0,  0,   35,  35,  0,  0,    {},                        fixed,          keepsBase},
+    {"voodooCharm",     -20, 0,  0,   25,  12,  2,  0,    {},                        fixed,          keepsBase},
+    {"soldierSoul",     0,   25, 20,  0,   0,   0,  0,    {},                        fixed,          keepsBase},
+    {"healerSoul",      35,  0,  0,   0,   20,  0,  0,    {},                        fixed,          keepsBase},
+    {"templarSoul",     0,   25, 0,   0,   20,  0,  0,    {},                        fixed,          keepsBase},
+    {"wretchSoul",      35,  0,  0,   25,  0,   0,  0,    {},                        fixed,          keepsBase},
+    {"royalBloodStone", 150, 0,  10,  20,  10,  0,  0,    {},                        fixed,          keepsBase},
+    {"luminiteCoin",    35,  35, 0,   0,   0,   0,  100,  {},                        fixed,          keepsBase},
+    {"liquidWind",      0,   0,  0,   50,  50,  0,  0,    {},                        fixed,          keepsBase},
+    {"legendHelm",      150, 50, 0,   0,   20,  2,  0,    {},                        fixed,          keepsBase},
+    {"godRing",         100, 30, 20,  30,  20,  0,  0,    {},                        fixed,          keepsBase},
+    {"angelHand",       100, 75, 0,   0,   50,  0,  0,    {100, 100, 100, 100, 100}, fixed,          250000},
+    {"devilEye",        -75, 65, -20, 65,  -20, 3,  0,    {},                        fixed,          keepsBase},
+    {"ozScarf",         0,   75, 0,   0,   35,  2,  0,    {100, 100, 100, 100, 100}, fixed,          250000},
+    {"evilSkull",       -15, 50, 0,   0,   -15, 0,  0,    {5,   0,   3,   0,   10},  fixedBonusOnly, keepsBase},
+    {"graceApe",        0,   50, 0,   0,   25,  3,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
+    {"graceBeast",      100, 25, 15,  0,   0,   0,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
+    {"graceFeline",     0,   20, 0,   40,  0,   3,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
+    {"graceDragon",     0,   0,  0,   50,  25,  3,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
+    {"graceMammoth",    100, 0,  15,  0,   15,  0,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
+    {"graceTadpole",    0,   50, 15,  40,  0,   0,  0,    {200, 200, 200, 200, 200}, fixed,          50000},
 };
 // clang-format on
 
@@ -80,19 +93,22 @@ unsigned shopPrice(const EquipClass& item) {
 
 void deriveAccessory(EquipClass& accessory) {
     const Family& family = required(findRow(kFamilies, &Family::name, accessory.equipFamily), accessory.equipFamily);
-    const int level = static_cast<int>(accessory.equipLevel);
+    const unsigned level = accessory.equipLevel;
+    const int bonusTimes = family.scaling == perLevel ? static_cast<int>(level) : 1;
+    const unsigned materialTimes = family.scaling == fixed ? 1 : level;
 
-    accessory.equipHP = family.hp * level;
-    accessory.equipPower = family.power * level;
-    accessory.equipDefense = family.defense * level;
-    accessory.equipMind = family.mind * level;
-    accessory.equipClarity = family.clarity * level;
-    accessory.equipSpeed = family.speed * level;
-    accessory.equipMoneyBonus = family.money * accessory.equipLevel;
+    accessory.equipHP = family.hp * bonusTimes;
+    accessory.equipPower = family.power * bonusTimes;
+    accessory.equipDefense = family.defense * bonusTimes;
+    accessory.equipMind = family.mind * bonusTimes;
+    accessory.equipClarity = family.clarity * bonusTimes;
+    accessory.equipSpeed = family.speed * bonusTimes;
+    accessory.equipMoneyBonus = family.money * static_cast<unsigned>(bonusTimes);
 
     for (std::size_t material = 0; material < kMaterialCount; ++material) {
-        accessory.equipMatsArray[material] = family.materials[material] * accessory.equipLevel;
+        accessory.equipMatsArray[material] = family.materials[material] * materialTimes;
     }
+    if (family.baseCost) accessory.baseCost = *family.baseCost;
     accessory.equipCost = shopPrice(accessory);
 }
 

@@ -66,12 +66,12 @@ constexpr Item kItems[] = {
     {accessory, "coward",           "compass",            5,     "AccCompass"},                     // 40
     {accessory, "darkMage",         "darkPendant",        3,     "AccDarkPendant"},                 // 41
     {accessory, "godRing",          "godRing",            1,     "AccGodRing"},                     // 42
-    {accessory, "graceApe",         "grace:Ape",          1,     "AccGraceApe",          50000},    // 43
-    {accessory, "graceBeast",       "grace:Beast",        1,     "AccGraceBeast",        50000},    // 44
-    {accessory, "graceFeline",      "grace:Feline",       1,     "AccGraceFeline",       50000},    // 45
-    {accessory, "graceDragon",      "grace:Dragon",       1,     "AccGraceDragon",       50000},    // 46
-    {accessory, "graceMammoth",     "grace:Mammoth",      1,     "AccGraceMammoth",      50000},    // 47
-    {accessory, "graceTadpole",     "grace:Tadpole",      1,     "AccGraceTadpole",      50000},    // 48
+    {accessory, "graceApe",         "grace:Ape",          1,     "AccGraceApe"},                    // 43
+    {accessory, "graceBeast",       "grace:Beast",        1,     "AccGraceBeast"},                  // 44
+    {accessory, "graceFeline",      "grace:Feline",       1,     "AccGraceFeline"},                 // 45
+    {accessory, "graceDragon",      "grace:Dragon",       1,     "AccGraceDragon"},                 // 46
+    {accessory, "graceMammoth",     "grace:Mammoth",      1,     "AccGraceMammoth"},                // 47
+    {accessory, "graceTadpole",     "grace:Tadpole",      1,     "AccGraceTadpole"},                // 48
     {accessory, "ravager",          "handwraps",          6,     "AccHandwraps"},                   // 49
     {accessory, "ravager",          "knuckleGloves",      10,    "AccKnuckleGloves",     1100},     // 50
     {accessory, "liquidWind",       "liquidWind",         1,     "AccLiquidWind"},                  // 51
@@ -90,13 +90,13 @@ constexpr Item kItems[] = {
     {accessory, "legendHelm",       "legendHelm",         1,     "AccLegendHelm"},                  // 64
     {accessory, "monk",             "calmPill",           5,     "AccCalmPill",          1000},     // 65
     {accessory, "wizard",           "wonderPill",         36,    "AccWonderPill",        3500},     // 66
-    {accessory, "ozScarf",          "ozScarf",            1,     "AccOzScarf",           250000},   // 67
+    {accessory, "ozScarf",          "ozScarf",            1,     "AccOzScarf"},                     // 67
     {accessory, "alliScarf",        "alliScarf",          1,     "AccAlliScarf",         2360},     // 68
     {accessory, "pirate",           "silverCoin",         4,     "AccSilverCoin",        5000},     // 69
     {accessory, "pirate",           "goldCoin",           8,     "AccGoldCoin",          10000},    // 70
     {accessory, "luminiteCoin",     "luminiteCoin",       1,     "AccLuminiteCoin"},                // 71
     {accessory, "ravager",          "butcherGauntlets",   18,    "AccButcherGauntlets",  3200},     // 72
-    {accessory, "angelHand",        "angelHand",          1,     "AccAngelHand",         250000},   // 73
+    {accessory, "angelHand",        "angelHand",          1,     "AccAngelHand"},                   // 73
     {accessory, "demon",            "contract:Glory",     8,     "AccContractGlory",     15000},    // 74
     {accessory, "titaniumBangle",   "titaniumBangle",     1,     "AccTitaniumBangle",    2000},     // 75
     {accessory, "soldierSoul",      "soldierSoul",        1,     "AccSoldierSoul",       9900},     // 76
@@ -121,9 +121,9 @@ constexpr Item kItems[] = {
     {weapon,    "LeftoverFang",     "",                   1,     "MenuLeftoverFang"},               // 95
     {weapon,    "NarganaTheWraith", "",                   1,     "MenuNargana"},                    // 96
     {accessory, "executioner",      "nightScarf",         20,    "AccNightScarf"},                  // 97
-    {accessory, "euphratesFist",    "euphratesFist",      1,     "AccEuphratesFist",     250000},   // 98
-    {accessory, "platosHeart",      "platosHeart",        1,     "AccPlatosHeart",       250000},   // 99
-    {accessory, "zorayasWill",      "zorayasWill",        1,     "AccZorayasWill",       250000},   // 100
+    {accessory, "euphratesFist",    "euphratesFist",      1,     "AccEuphratesFist"},               // 98
+    {accessory, "platosHeart",      "platosHeart",        1,     "AccPlatosHeart"},                 // 99
+    {accessory, "zorayasWill",      "zorayasWill",        1,     "AccZorayasWill"},                 // 100
     {accessory, "necromancer",      "copperBracelet",     1,     "AccCopperBracelet"},              // 101
     {accessory, "boneCrown",        "boneCrown",          1,     "AccCrown"},                       // 102
     {accessory, "spiritRing",       "spiritRing",         1,     "AccSpiritRing"},                  // 103

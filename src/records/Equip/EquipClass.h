@@ -19,7 +19,7 @@ struct EquipClass {
     std::string equipName;
     unsigned equipLevel = 0;
     std::string equipMenuMC;  ///< instance name of its card in the menus
-    unsigned baseCost = 0;    ///< the fixed part of an accessory's price
+    unsigned baseCost = 0;    ///< the fixed part of an accessory's price; some families set their own
     /// True for the 21 weapons whose level a save keeps. They have no form until a new game or a load sets it.
     bool levelIsSaved = false;
 
