@@ -66,6 +66,7 @@ std::vector<Rect> Canvas::draw(const Clip& root) {
     const Rect all{0, 0, 1.0 * width_, 1.0 * height_};
     Items items = displayList(root, view_, all);
     std::vector<Rect> damage = state_->shown ? damageBetween(*state_->shown, items, all) : std::vector{all};
+    state_->painter.prepare(items, damage);
     for (const Rect& box : damage) {
         const Context cr(cairo_create(state_->surface.get()));
         addRectangle(cr.get(), box);

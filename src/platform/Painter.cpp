@@ -1,8 +1,14 @@
 #include "platform/Painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/Resample.h"
 #include "platform/SvgPainting.h"
@@ -16,6 +22,7 @@ constexpr double kCachedPictures = 9;         // the cache holds as many pixels 
 constexpr double kLeastCacheBytes = 12e6;     // even for a tiny window
 constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
 constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
+constexpr std::size_t kRasterHelpers = 3;     // threads that rasterise beside the game's own, when a screen opens
 
 bool nearlyWhole(double value) {
     return std::abs(value - std::round(value)) < 1e-6;
@@ -181,17 +188,21 @@ void Painter::paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const 
     cairo_restore(cr);
 }
 
-void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix,
-                           double alpha) {
+Painter::Plan Painter::planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const {
     const Rect& bounds = drawing->bounds();
     Point scale = rasterScale(matrix);
     while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_)
         scale = {scale.x / 2, scale.y / 2};
-    const Raster& raster = cache_.get({drawing, scale.x, scale.y}, [&] {
-        const Rect area = wholePixels(scaling(scale).apply(bounds));
-        return Raster{rasterise(*drawing, scaling(scale), area), area};
+    return {{drawing, scale.x, scale.y}, scale, wholePixels(scaling(scale).apply(bounds))};
+}
+
+void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix,
+                           double alpha) {
+    const Plan plan = planFor(drawing, matrix);
+    const Raster& raster = cache_.get(plan.key, [&] {
+        return Raster{rasterise(*drawing, scaling(plan.scale), plan.area), plan.area};
     });
-    blit(cr, raster, placing(matrix, scale), alpha);
+    blit(cr, raster, placing(matrix, plan.scale), alpha);
 }
 
 void Painter::paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha) {
@@ -206,29 +217,39 @@ void Painter::paintText(cairo_t* cr, const Text& text, const Matrix& matrix, dou
     blit(cr, raster, placing(matrix, scale), alpha);
 }
 
-void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
-                           const Rect& area) {
-    const Point scale = rasterScale(item.matrix);
-    const Matrix placed = placing(item.matrix, scale);
-    const Rect wanted = placed.inverse().apply(area.intersected(item.bounds.grown(1)));
+Painter::SceneryPlan Painter::planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
+                                      const Rect& area) const {
+    SceneryPlan plan{.scale = rasterScale(item.matrix)};
+    plan.placed = placing(item.matrix, plan.scale);
+    const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
     const auto keyOfTile = [&](const Rect& tile) {
-        return RasterCache::Key{scenery, scale.x, scale.y, static_cast<int>(tile.x / kTileSize),
+        return RasterCache::Key{scenery, plan.scale.x, plan.scale.y, static_cast<int>(tile.x / kTileSize),
                                 static_cast<int>(tile.y / kTileSize)};
     };
-    bool baked = false;
-    const auto rasterOf = [&](const Rect& tile) -> const Raster& {
-        return cache_.get(keyOfTile(tile), [&] {
-            baked = true;
-            return bakeTile(*scenery, scale, tile);
-        });
-    };
-    for (const Rect& tile : tilesOver(wanted)) blit(cr, rasterOf(tile), placed, item.alpha, CAIRO_EXTEND_PAD);
-
-    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, one in a frame.
-    if (area.width * area.height < pixels_) return;
-    for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * scale.x))) {
-        if (!baked && !cache_.has(keyOfTile(tile))) rasterOf(tile);
+    bool baking = false;
+    for (const Rect& tile : tilesOver(wanted)) {
+        plan.shown.push_back({keyOfTile(tile), tile});
+        baking = baking || !cache_.has(plan.shown.back().key);
     }
+    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, one in a frame.
+    if (baking || area.width * area.height < pixels_) return plan;
+    for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * plan.scale.x))) {
+        if (!cache_.has(keyOfTile(tile))) {
+            plan.ahead = Tile{keyOfTile(tile), tile};
+            break;
+        }
+    }
+    return plan;
+}
+
+void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
+                           const Rect& area) {
+    const SceneryPlan plan = planFor(scenery, item, area);
+    const auto rasterOf = [&](const Tile& tile) -> const Raster& {
+        return cache_.get(tile.key, [&] { return bakeTile(*scenery, plan.scale, tile.area); });
+    };
+    for (const Tile& tile : plan.shown) blit(cr, rasterOf(tile), plan.placed, item.alpha, CAIRO_EXTEND_PAD);
+    if (plan.ahead) rasterOf(*plan.ahead);
 }
 
 Raster Painter::bakeTile(const Scenery& scenery, Point scale, const Rect& tile) {
@@ -236,16 +257,104 @@ Raster Painter::bakeTile(const Scenery& scenery, Point scale, const Rect& tile) 
     const Context cr(cairo_create(baked.pixels.get()));
     cairo_translate(cr.get(), -tile.x, -tile.y);
     for (const Scenery::Piece& piece : scenery.pieces()) {
-        const Matrix matrix = scaling(scale) * piece.matrix;
-        const Rect bounds = wholePixels(matrix.apply(piece.drawing->bounds()));
-        if (!bounds.grown(1).overlaps(tile)) continue;
-        if (bounds.width * bounds.height <= kLargestSprite) {
-            paintDrawing(cr.get(), piece.drawing, matrix, piece.alpha);
-        } else if (const Rect area = bounds.intersected(tile); !area.empty()) {
-            blit(cr.get(), {rasterise(*piece.drawing, matrix, area), area}, {}, piece.alpha);
+        const PiecePlan plan = planFor(piece, scale, tile);
+        if (plan.whole) {
+            paintDrawing(cr.get(), piece.drawing, plan.matrix, piece.alpha);
+        } else if (plan.cut) {
+            const Raster& cut = cache_.get(plan.cut->key, [&] {
+                return Raster{rasterise(*piece.drawing, plan.matrix, plan.cut->area), plan.cut->area};
+            });
+            blit(cr.get(), cut, {}, piece.alpha);
         }
     }
     return baked;
+}
+
+/// A piece of scenery small enough is rasterised whole, and shared by all tiles and floors that show it; a larger one
+/// only where it crosses the tile.
+Painter::PiecePlan Painter::planFor(const Scenery::Piece& piece, Point scale, const Rect& tile) {
+    PiecePlan plan{.matrix = scaling(scale) * piece.matrix};
+    const Rect bounds = wholePixels(plan.matrix.apply(piece.drawing->bounds()));
+    if (!bounds.grown(1).overlaps(tile)) return plan;
+    if (bounds.width * bounds.height <= kLargestSprite) {
+        plan.whole = true;
+    } else if (const Rect area = bounds.intersected(tile); !area.empty()) {
+        std::ostringstream where;
+        where.precision(17);
+        where << "cut " << plan.matrix.a << ' ' << plan.matrix.b << ' ' << plan.matrix.c << ' ' << plan.matrix.d << ' '
+              << plan.matrix.tx << ' ' << plan.matrix.ty;
+        plan.cut = Tile{{piece.drawing, scale.x, scale.y, static_cast<int>(tile.x / kTileSize),
+                         static_cast<int>(tile.y / kTileSize), std::move(where).str()},
+                        area};
+    }
+    return plan;
+}
+
+void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
+    std::vector<Order> orders;
+    std::set<RasterCache::Key> ordered;
+    const auto order = [&](const RasterCache::Key& key, const Drawing& drawing, const Matrix& matrix,
+                           const Rect& area) {
+        // The pixels are allocated here, so that they return to this thread's heap when they are dropped.
+        if (!cache_.has(key) && ordered.insert(key).second) {
+            orders.push_back({key, orderFor(drawing, matrix, area), blankSurface(area)});
+        }
+    };
+    const auto orderDrawing = [&](const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) {
+        const Plan plan = planFor(drawing, matrix);
+        order(plan.key, *drawing, scaling(plan.scale), plan.area);
+    };
+    const auto orderTile = [&](const Scenery& scenery, Point scale, const Tile& tile) {
+        if (cache_.has(tile.key)) return;
+        for (const Scenery::Piece& piece : scenery.pieces()) {
+            const PiecePlan plan = planFor(piece, scale, tile.area);
+            if (plan.whole) orderDrawing(piece.drawing, plan.matrix);
+            if (plan.cut) order(plan.cut->key, *piece.drawing, plan.matrix, plan.cut->area);
+        }
+    };
+    const std::function<void(std::span<const DisplayItem>, const Rect&)> visit = [&](auto list, const Rect& area) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const DisplayItem& item = list[i];
+            const bool seen = item.bounds.grown(1).overlaps(area);
+            if (const auto* group = std::get_if<DisplayItem::Group>(&item.content)) {
+                if (seen) visit(list.subspan(i + 1, group->size), wholePixels(item.bounds.grown(1)).intersected(area));
+                i += group->size;
+            } else if (!seen) {
+                continue;
+            } else if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) {
+                orderDrawing(*drawing, item.matrix);
+            } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
+                const SceneryPlan plan = planFor(*scenery, item, area);
+                for (const Tile& tile : plan.shown) orderTile(**scenery, plan.scale, tile);
+                if (plan.ahead) orderTile(**scenery, plan.scale, *plan.ahead);
+            }
+        }
+    };
+    for (const Rect& area : areas) visit(items, area);
+    if (orders.size() < 2) return;  // not worth a thread
+
+    // Each worker, and this thread too, takes the next order until none is left.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < orders.size(); i = next++) {
+            try {
+                rasterise(orders[i].order, orders[i].made.get());
+            } catch (...) {
+                orders[i].error = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t helpers = std::min<std::size_t>(orders.size() - 1, kRasterHelpers);
+        for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+        work();
+    }
+    malloc_trim(0);  // the helpers' heaps would otherwise keep what they parsed
+    for (Order& made : orders) {
+        if (made.error) std::rethrow_exception(made.error);
+        cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
+    }
 }
 
 }  // namespace rudi

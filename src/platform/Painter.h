@@ -1,8 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <span>
 
 #include "platform/RasterCache.h"
+#include "platform/SvgPainting.h"
 #include "platform/Typesetter.h"
 #include "stage/DisplayList.h"
 
@@ -14,11 +17,49 @@ public:
     /// `zoom` is the pixels to a unit of the design; `pixels` is how many the picture has.
     Painter(Point zoom, double pixels);
 
+    /// Makes, several at a time, the rasters that painting the items into `areas` needs and has not kept. A new screen
+    /// needs dozens at once.
+    void prepare(std::span<const DisplayItem> items, std::span<const Rect> areas);
+
     /// Paints those of the items that reach into `area`.
     void paint(cairo_t* cr, std::span<const DisplayItem> items, const Rect& area);
     std::size_t cachedBytes() const { return cache_.bytes(); }
 
 private:
+    /// A raster that painting will need.
+    struct Plan {
+        RasterCache::Key key;
+        Point scale;
+        Rect area;
+    };
+    struct Tile {
+        RasterCache::Key key;
+        Rect area;
+    };
+    /// The tiles that show a piece of scenery now, and one to bake ahead.
+    struct SceneryPlan {
+        Point scale;
+        Matrix placed;
+        std::vector<Tile> shown;
+        std::optional<Tile> ahead;
+    };
+    /// How a piece of scenery goes into a tile: whole, cut to the tile, or not at all.
+    struct PiecePlan {
+        Matrix matrix;
+        bool whole = false;
+        std::optional<Tile> cut;
+    };
+    struct Order {
+        RasterCache::Key key;
+        RasterOrder order;
+        Surface made;
+        std::exception_ptr error;
+    };
+
+    Plan planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const;
+    SceneryPlan planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area) const;
+    static PiecePlan planFor(const Scenery::Piece& piece, Point scale, const Rect& tile);
+
     Point rasterScale(const Matrix& matrix) const;
     void paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area);
     void paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, double alpha);

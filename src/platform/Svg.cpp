@@ -42,25 +42,31 @@ Rect SvgMeasurer::measure(const std::string& svgElements) const {
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
-Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
-    Surface pixels(
+RasterOrder orderFor(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
+    return {drawing.svg(), drawing.paint().tint, drawing.paint().tintAmount, drawing.file(), matrix, area};
+}
+
+Surface blankSurface(const Rect& area) {
+    return Surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
-    const Context cr(cairo_create(pixels.get()));
-    const std::string elements = drawing.svg();
+}
+
+void rasterise(const RasterOrder& order, cairo_surface_t* pixels) {
+    const Rect& area = order.area;
+    const Context cr(cairo_create(pixels));
     try {
-        const Document document = parse(elements, Matrix{.tx = -area.x, .ty = -area.y} * matrix);
+        const Document document = parse(order.elements, Matrix{.tx = -area.x, .ty = -area.y} * order.matrix);
         const RsvgRectangle viewport{0, 0, area.width, area.height};
         GError* error = nullptr;
         if (rsvg_handle_render_document(document.get(), cr.get(), &viewport, &error) == 0) fail(error);
     } catch (const std::runtime_error& error) {
-        throw AssetError(drawing.file(), error.what());
+        throw AssetError(order.file, error.what());
     }
-    if (const Paint& paint = drawing.paint(); paint.tintAmount > 0) {
+    if (order.tintAmount > 0) {
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
-        setColor(cr.get(), paint.tint, paint.tintAmount);
+        setColor(cr.get(), order.tint, order.tintAmount);
         cairo_paint(cr.get());
     }
-    return pixels;
 }
 
 }  // namespace rudi

@@ -5,7 +5,29 @@
 
 namespace rudi {
 
-/// The pixels `area` of a drawing that `matrix` maps into pixel coordinates.
-Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area);
+/// All that rasterising a drawing needs. It is taken from the drawing on the game's thread; the rasterising itself
+/// may then run on any.
+struct RasterOrder {
+    std::string elements;
+    Color tint = 0;
+    double tintAmount = 0;
+    std::string file;  ///< for messages
+    Matrix matrix;
+    Rect area;
+};
+
+RasterOrder orderFor(const Drawing& drawing, const Matrix& matrix, const Rect& area);
+
+/// A transparent surface of the area's size.
+Surface blankSurface(const Rect& area);
+
+/// Paints the pixels `area` of a drawing that `matrix` maps into pixel coordinates, onto a surface of that size.
+void rasterise(const RasterOrder& order, cairo_surface_t* pixels);
+
+inline Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
+    Surface pixels = blankSurface(area);
+    rasterise(orderFor(drawing, matrix, area), pixels.get());
+    return pixels;
+}
 
 }  // namespace rudi
