@@ -3,8 +3,8 @@
 
 PLAY_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev librsvg2-dev libpango1.0-dev
   nlohmann-json3-dev fonts-cabin fonts-vollkorn)
-TEST_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libgmock-dev clang-format git xvfb xauth xdotool x11-apps imagemagick sox
-  libsox-fmt-mp3)
+TEST_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libgmock-dev clang-format git xvfb xauth xdotool x11-apps imagemagick strace
+  sox libsox-fmt-mp3)
 
 # Installs those of the named packages that are missing.
 install_packages() {
