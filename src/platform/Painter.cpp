@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -91,6 +92,34 @@ void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha,
     }
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+}
+
+/// Does `count` pieces of work, on helper threads too where there are several. The first failure is thrown here.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (count == 0) return;
+    std::vector<std::exception_ptr> errors(count);
+    std::atomic<std::size_t> next = 0;
+    const auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    if (count == 1) {
+        worker();
+    } else {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 0; i < std::min(count - 1, kRasterHelpers); ++i) helpers.emplace_back(worker);
+        worker();
+        helpers.clear();
+        malloc_trim(0);  // the helpers' heaps would otherwise keep what they parsed
+    }
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
 }
 
 std::vector<Rect> tilesOver(const Rect& area) {
@@ -245,28 +274,46 @@ Painter::SceneryPlan Painter::planFor(const std::shared_ptr<const Scenery>& scen
 void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
                            const Rect& area) {
     const SceneryPlan plan = planFor(scenery, item, area);
-    const auto rasterOf = [&](const Tile& tile) -> const Raster& {
-        return cache_.get(tile.key, [&] { return bakeTile(*scenery, plan.scale, tile.area); });
-    };
-    for (const Tile& tile : plan.shown) blit(cr, rasterOf(tile), plan.placed, item.alpha, CAIRO_EXTEND_PAD);
-    if (plan.ahead) rasterOf(*plan.ahead);
+    for (const Tile& tile : plan.shown) {
+        const Raster& raster =
+            cache_.get(tile.key, [&] { return bake(layersOf(*scenery, plan.scale, tile.area, nullptr), tile.area); });
+        blit(cr, raster, plan.placed, item.alpha, CAIRO_EXTEND_PAD);
+    }
 }
 
-Raster Painter::bakeTile(const Scenery& scenery, Point scale, const Rect& tile) {
-    Raster baked = blankRaster(tile);
-    const Context cr(cairo_create(baked.pixels.get()));
-    cairo_translate(cr.get(), -tile.x, -tile.y);
+std::vector<Painter::Layer> Painter::layersOf(const Scenery& scenery, Point scale, const Rect& tile,
+                                              std::map<RasterCache::Key, Surface>* cuts) {
+    std::vector<Layer> layers;
+    const auto add = [&](const Raster& raster, const Matrix& placed, double alpha) {
+        layers.push_back({{Surface(cairo_surface_reference(raster.pixels.get())), raster.area}, placed, alpha});
+    };
     for (const Scenery::Piece& piece : scenery.pieces()) {
         const PiecePlan plan = planFor(piece, scale, tile);
         if (plan.whole) {
-            paintDrawing(cr.get(), piece.drawing, plan.matrix, piece.alpha);
+            const Plan whole = planFor(piece.drawing, plan.matrix);
+            add(cache_.get(whole.key,
+                           [&] {
+                               return Raster{rasterise(*piece.drawing, scaling(whole.scale), whole.area), whole.area};
+                           }),
+                placing(plan.matrix, whole.scale), piece.alpha);
         } else if (plan.cut) {
-            const Raster& cut = cache_.get(plan.cut->key, [&] {
-                return Raster{rasterise(*piece.drawing, plan.matrix, plan.cut->area), plan.cut->area};
-            });
-            blit(cr.get(), cut, {}, piece.alpha);
+            // Cut to one tile, such a raster serves no other and is not kept.
+            const auto made = cuts != nullptr ? cuts->find(plan.cut->key) : decltype(cuts->end()){};
+            if (cuts != nullptr && made != cuts->end()) {
+                add({std::move(made->second), plan.cut->area}, {}, piece.alpha);
+            } else {
+                add({rasterise(*piece.drawing, plan.matrix, plan.cut->area), plan.cut->area}, {}, piece.alpha);
+            }
         }
     }
+    return layers;
+}
+
+Raster Painter::bake(const std::vector<Layer>& layers, const Rect& tile) {
+    Raster baked = blankRaster(tile);
+    const Context cr(cairo_create(baked.pixels.get()));
+    cairo_translate(cr.get(), -tile.x, -tile.y);
+    for (const Layer& layer : layers) blit(cr.get(), layer.raster, layer.placed, layer.alpha);
     return baked;
 }
 
@@ -292,11 +339,12 @@ Painter::PiecePlan Painter::planFor(const Scenery::Piece& piece, Point scale, co
 
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
     std::vector<Order> orders;
+    std::vector<Order> cuts;
     std::set<RasterCache::Key> ordered;
     const auto order = [&](const RasterCache::Key& key, const Drawing& drawing, const Matrix& matrix,
                            const Rect& area) {
         // The pixels are allocated here, so that they return to this thread's heap when they are dropped.
-        if (!cache_.has(key) && ordered.insert(key).second) {
+        if (!cache_.touch(key) && ordered.insert(key).second) {
             orders.push_back({key, orderFor(drawing, matrix, area), blankSurface(area)});
         }
     };
@@ -304,12 +352,22 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
         const Plan plan = planFor(drawing, matrix);
         order(plan.key, *drawing, scaling(plan.scale), plan.area);
     };
-    const auto orderTile = [&](const Scenery& scenery, Point scale, const Tile& tile) {
-        if (cache_.has(tile.key)) return;
-        for (const Scenery::Piece& piece : scenery.pieces()) {
+    struct Baking {
+        std::shared_ptr<const Scenery> scenery;
+        Point scale;
+        Tile tile;
+    };
+    std::vector<Baking> bakings;
+    const auto orderTile = [&](const std::shared_ptr<const Scenery>& scenery, Point scale, const Tile& tile) {
+        if (cache_.touch(tile.key) || !ordered.insert(tile.key).second) return;
+        bakings.push_back({scenery, scale, tile});
+        for (const Scenery::Piece& piece : scenery->pieces()) {
             const PiecePlan plan = planFor(piece, scale, tile.area);
             if (plan.whole) orderDrawing(piece.drawing, plan.matrix);
-            if (plan.cut) order(plan.cut->key, *piece.drawing, plan.matrix, plan.cut->area);
+            if (plan.cut && ordered.insert(plan.cut->key).second) {
+                cuts.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, plan.cut->area),
+                                blankSurface(plan.cut->area)});
+            }
         }
     };
     const std::function<void(std::span<const DisplayItem>, const Rect&)> visit = [&](auto list, const Rect& area) {
@@ -325,35 +383,34 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
                 orderDrawing(*drawing, item.matrix);
             } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
                 const SceneryPlan plan = planFor(*scenery, item, area);
-                for (const Tile& tile : plan.shown) orderTile(**scenery, plan.scale, tile);
-                if (plan.ahead) orderTile(**scenery, plan.scale, *plan.ahead);
+                for (const Tile& tile : plan.shown) orderTile(*scenery, plan.scale, tile);
+                if (plan.ahead) orderTile(*scenery, plan.scale, *plan.ahead);
             }
         }
     };
     for (const Rect& area : areas) visit(items, area);
-    if (orders.size() < 2) return;  // not worth a thread
 
-    // Each worker, and this thread too, takes the next order until none is left.
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) {
-            try {
-                rasterise(orders[i].order, orders[i].made.get());
-            } catch (...) {
-                orders[i].error = std::current_exception();
-            }
+    orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
+    inParallel(orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); });
+    std::map<RasterCache::Key, Surface> madeCuts;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        Order& made = orders[i];
+        if (i + cuts.size() >= orders.size()) {
+            madeCuts.emplace(made.key, std::move(made.made));
+        } else {
+            cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
         }
-    };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t helpers = std::min<std::size_t>(orders.size() - 1, kRasterHelpers);
-        for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
-        work();
     }
-    malloc_trim(0);  // the helpers' heaps would otherwise keep what they parsed
-    for (Order& made : orders) {
-        if (made.error) std::rethrow_exception(made.error);
-        cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
+
+    // The tiles are put together from rasters that all lie ready now.
+    std::vector<std::vector<Layer>> layers;
+    for (const Baking& baking : bakings) {
+        layers.push_back(layersOf(*baking.scenery, baking.scale, baking.tile.area, &madeCuts));
+    }
+    std::vector<Raster> baked(bakings.size());
+    inParallel(bakings.size(), [&](std::size_t i) { baked[i] = bake(layers[i], bakings[i].tile.area); });
+    for (std::size_t i = 0; i < bakings.size(); ++i) {
+        cache_.get(bakings[i].tile.key, [&] { return std::move(baked[i]); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -53,7 +54,12 @@ private:
         RasterCache::Key key;
         RasterOrder order;
         Surface made;
-        std::exception_ptr error;
+    };
+    /// A raster as it goes into a tile. It holds the pixels itself, so that the cache may drop them meanwhile.
+    struct Layer {
+        Raster raster;
+        Matrix placed;
+        double alpha = 1;
     };
 
     Plan planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const;
@@ -66,7 +72,11 @@ private:
     void paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha);
     void paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
                       const Rect& area);
-    Raster bakeTile(const Scenery& scenery, Point scale, const Rect& tile);
+    /// `cuts` may hold rasters of the pieces that are cut to the tile, made beforehand.
+    std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile,
+                                std::map<RasterCache::Key, Surface>* cuts);
+    /// Safe on any thread.
+    static Raster bake(const std::vector<Layer>& layers, const Rect& tile);
 
     Point zoom_;
     double pixels_;

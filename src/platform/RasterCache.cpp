@@ -10,6 +10,13 @@ std::size_t bytesOf(const Raster& raster) {
 
 }  // namespace
 
+bool RasterCache::touch(const Key& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return false;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return true;
+}
+
 const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& make) {
     if (const auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);

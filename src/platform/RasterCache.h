@@ -35,6 +35,8 @@ public:
     /// The raster stays valid until the next call.
     const Raster& get(const Key& key, const std::function<Raster()>& make);
     bool has(const Key& key) const { return index_.contains(key); }
+    /// Whether the raster is kept; if it is, it counts as used now, so that what is made next does not push it out.
+    bool touch(const Key& key);
     std::size_t bytes() const { return bytes_; }
 
 private:
