@@ -298,12 +298,12 @@ std::vector<Painter::Layer> Painter::layersOf(const Scenery& scenery, Point scal
                 placing(plan.matrix, whole.scale), piece.alpha);
         } else if (plan.cut) {
             // Cut to one tile, such a raster serves no other and is not kept.
-            const auto made = cuts != nullptr ? cuts->find(plan.cut->key) : decltype(cuts->end()){};
-            if (cuts != nullptr && made != cuts->end()) {
-                add({std::move(made->second), plan.cut->area}, {}, piece.alpha);
-            } else {
-                add({rasterise(*piece.drawing, plan.matrix, plan.cut->area), plan.cut->area}, {}, piece.alpha);
+            Surface pixels;
+            if (cuts != nullptr) {
+                if (const auto made = cuts->find(plan.cut->key); made != cuts->end()) pixels = std::move(made->second);
             }
+            if (!pixels) pixels = rasterise(*piece.drawing, plan.matrix, plan.cut->area);
+            layers.push_back({{std::move(pixels), plan.cut->area}, {}, piece.alpha});
         }
     }
     return layers;
@@ -366,7 +366,7 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
             if (plan.whole) orderDrawing(piece.drawing, plan.matrix);
             if (plan.cut && ordered.insert(plan.cut->key).second) {
                 cuts.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, plan.cut->area),
-                                blankSurface(plan.cut->area)});
+                                blankSurface(plan.cut->area), true});
             }
         }
     };
@@ -393,9 +393,8 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
     orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
     inParallel(orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); });
     std::map<RasterCache::Key, Surface> madeCuts;
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        Order& made = orders[i];
-        if (i + cuts.size() >= orders.size()) {
+    for (Order& made : orders) {
+        if (made.cut) {
             madeCuts.emplace(made.key, std::move(made.made));
         } else {
             cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });

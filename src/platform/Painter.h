@@ -54,6 +54,7 @@ private:
         RasterCache::Key key;
         RasterOrder order;
         Surface made;
+        bool cut = false;  ///< for one tile only, and not kept
     };
     /// A raster as it goes into a tile. It holds the pixels itself, so that the cache may drop them meanwhile.
     struct Layer {
