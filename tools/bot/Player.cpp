@@ -1,5 +1,7 @@
 #include "bot/Player.h"
 
+#include <fstream>
+
 namespace rudi::bot {
 
 Player::Player(std::uint64_t seed, std::filesystem::path shots) : harness_(seed), shots_(std::move(shots)) {
@@ -40,6 +42,10 @@ void Player::look(const std::string& sight) {
     if (shots_.empty() || !seen_.insert(sight).second) return;
     const std::string number = std::to_string(1000 + seen_.size()).substr(1);
     harness_.screenshot(shots_ / (number + "-" + sight + ".png"));
+    const std::vector<std::string> small = harness_.smallTexts();
+    if (small.empty()) return;
+    std::ofstream list(shots_ / "small-texts.txt", std::ios::app);
+    for (const std::string& words : small) list << number << '-' << sight << ": " << words << '\n';
 }
 
 }  // namespace rudi::bot

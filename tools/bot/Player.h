@@ -54,6 +54,7 @@ public:
 
     /// Takes a picture, unless one of that name has been taken.
     void look(const std::string& sight);
+    bool hasLooked(const std::string& sight) const { return seen_.contains(sight); }
 
 private:
     Harness harness_;
