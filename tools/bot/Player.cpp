@@ -58,6 +58,7 @@ void Player::look(const std::string& sight) {
     const std::string number = std::to_string(1000 + seen_.size()).substr(1);
     harness_.screenshot(shots_ / (number + "-" + sight + ".png"));
     std::vector<std::string> doubtful = harness_.smallTexts();
+    for (const std::string& words : harness_.cutTexts()) doubtful.push_back("cut: " + words);
     for (const std::string& words : harness_.shownTexts()) {
         if (looksLikeAKey(words)) doubtful.push_back("a key? " + words);
     }

@@ -21,7 +21,7 @@ public:
 /// Eyes and one finger on a running game, whose saves lie in memory. All else in the bot goes through this.
 class Player {
 public:
-    /// With a folder for `shots`, each new sight is written there as a PNG, and texts that may be too small or
+    /// With a folder for `shots`, each new sight is written there as a PNG, and texts that are cut, may be too small or
     /// look like names in the code are listed in its doubtful-texts.txt.
     explicit Player(std::uint64_t seed, std::filesystem::path shots = {});
 
