@@ -16,6 +16,8 @@ public:
 
     /// Whether all of the text lies inside its box.
     bool fits(const Text& text);
+    /// The size its letters are set at: less than the format's for a text that shrinks to fit.
+    double letterSize(const Text& text) { return set(text); }
     void paint(cairo_t* cr, const Text& text);
 
 private:

@@ -52,7 +52,8 @@ Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * kWidth, 2 * kHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) cannotOpen(SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
+    // Below the design's own size its smallest letters would no longer be legible.
+    SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
     SDL_StopTextInput();
 }
 

@@ -56,6 +56,7 @@ protected:
     /// No text on screen is cut. With MENU_SCREENSHOTS set to a folder, the page is also saved there to be looked at.
     void expectReadable(const std::string& page) {
         EXPECT_THAT(game.cutTexts(), testing::IsEmpty()) << page;
+        EXPECT_THAT(game.smallTexts(), testing::IsEmpty()) << page;
         if (const char* folder = std::getenv("MENU_SCREENSHOTS")) game.screenshot(folder + ("/" + page + ".png"));
     }
 

@@ -52,7 +52,12 @@ bool Onlooker::answer() {
     for (const char* button : {"ACCEPTBUTTON", "treasureAcceptButton", "questAcceptButton"}) {
         const auto clips = player_.harness().shown(button);
         if (clips.empty() || !player_.harness().reach(clips.front())) continue;
-        player_.look(button);
+        const bool talk = player_.sees("BdialogueF");
+        const std::string sight = talk ? "talk-" + player_.field().currentLevelName : std::string(button);
+        if (!player_.hasLooked(sight)) {
+            player_.wait(kTicksPerSecond);  // for a card to finish growing
+            player_.look(sight);
+        }
         return player_.tryTap(button);
     }
     const SpecialBox* box = findRow(allSpecialBoxes(), &SpecialBox::floor, player_.field().currentFloorName);

@@ -21,7 +21,8 @@ public:
 /// Eyes and one finger on a running game, whose saves lie in memory. All else in the bot goes through this.
 class Player {
 public:
-    /// With a folder for `shots`, each new sight is written there as a PNG.
+    /// With a folder for `shots`, each new sight is written there as a PNG, and texts that are cut, may be too small or
+    /// look like names in the code are listed in its doubtful-texts.txt.
     explicit Player(std::uint64_t seed, std::filesystem::path shots = {});
 
     /// Before the title shows: goes on with that text as the first slot's save.
@@ -54,6 +55,7 @@ public:
 
     /// Takes a picture, unless one of that name has been taken.
     void look(const std::string& sight);
+    bool hasLooked(const std::string& sight) const { return seen_.contains(sight); }
 
 private:
     Harness harness_;

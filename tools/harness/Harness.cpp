@@ -1,6 +1,8 @@
 #include "harness/Harness.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "clips/Forms.h"
 #include "platform/Canvas.h"
@@ -150,6 +152,24 @@ std::vector<std::string> Harness::cutTexts() const {
     std::vector<std::string> words;
     for (const Text& text : textsOn(stage)) {
         if (!typesetter.fits(text)) words.push_back(text.words);
+    }
+    return words;
+}
+
+std::vector<std::string> Harness::smallTexts() const {
+    constexpr double kSmallest = 10;
+    constexpr double kLeeway = 0.25;  // for scales written to two places
+    Typesetter typesetter;
+    std::vector<std::string> words;
+    for (const DisplayItem& item : displayList(*stage.root(), {}, kScreen)) {
+        const auto* text = std::get_if<Text>(&item.content);
+        if (!text || text->words.empty() || item.alpha <= 0) continue;
+        const double shown = typesetter.letterSize(*text) * std::hypot(item.matrix.c, item.matrix.d);
+        if (shown < kSmallest - kLeeway) {
+            char size[16];
+            std::snprintf(size, sizeof size, "%.1f", shown);
+            words.push_back(std::string(size) + " px: " + text->words);
+        }
     }
     return words;
 }

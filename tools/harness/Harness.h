@@ -96,6 +96,8 @@ public:
     std::vector<std::string> shownTexts() const;
     /// Those of `shownTexts` that do not fit their boxes.
     std::vector<std::string> cutTexts() const;
+    /// Those of `shownTexts` whose letters are shown smaller than the smallest the design allows, with their sizes.
+    std::vector<std::string> smallTexts() const;
 
     /// Writes what a window of that size would show as a PNG.
     void screenshot(const std::filesystem::path& file, int width = 960, int height = 640);

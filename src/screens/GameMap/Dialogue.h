@@ -8,8 +8,8 @@ namespace rudi {
 
 enum class BoxPlace { top, bottom };
 
-/// The format of a line in the dialogue box.
-inline constexpr TextFormat kTalkFormat{.size = 16, .width = 310, .height = 90, .valign = Align::centre};
+/// The format of a line in the dialogue box: three lines, centred in the box, which ends above the walker's head.
+inline constexpr TextFormat kTalkFormat{.size = 16, .width = 310, .height = 70, .valign = Align::centre};
 
 /// Shows `talk` on top of `view`, one line for each tap on the next button.
 Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place = BoxPlace::top);

@@ -56,7 +56,7 @@ Sequence MagicLibraryClass::describe(const BookClass& book) {
     clickSound_.play();
     MenuPage window(stage_, view, "MAGICLIBRARYDESC");
     window.child("bookAll")->gotoAndStop(book.bookName);
-    window.write("bookNameText", book.bookName);
+    window.write("bookNameText", plainName(book.bookName));
     window.write("bookLevelText", "Book Level: " + numberText(book.bookLevel));
     window.write("bookExperienceText", "Book Experience: " + numberText(book.bookUsePoints));
     window.write("bookNextLevelText",

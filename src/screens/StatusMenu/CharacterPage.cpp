@@ -1,4 +1,5 @@
 #include "screens/Common/Icons.h"
+#include "screens/Common/PlainWords.h"
 #include "screens/StatusMenu/MenuPages.h"
 #include "stage/Numbers.h"
 
@@ -11,7 +12,7 @@ constexpr std::array<const char*, kSkillSlotCount> kSkillSlots = {"skill1Slot", 
 void showStatistics(const MenuPage& page, const CharacterClass& member) {
     page.child("characterPortrait")->gotoAndStop(member.charName);
     page.write("menuNameText", member.charName);
-    page.write("menuJobText", member.charJob->jobTitle);
+    page.write("menuJobText", plainName(member.charJob->jobTitle));
     page.write("menuLevelText", "Level: " + numberText(member.charLevel));
     page.write("menuHealthText", numberText(member.currentHP) + " / " + numberText(member.hp));
     page.write("menuSPtext", member.currentSP);

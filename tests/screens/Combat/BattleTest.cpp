@@ -176,6 +176,15 @@ TEST_F(Battle, ASpecialOnAllPoisonsAndFeedsTheChargeOfHeroesWhoThriveOnHits) {
     EXPECT_EQ(hero(2).chargeLevel, 2);
 }
 
+TEST_F(Battle, ASpecialOnAllThatBorrowsAnEffectDrawnForOneShowsItsVersionForTheParty) {
+    mobs[0].mobBehavior = MobBehavior::bossVile;
+    mobs[0].mobAnimSet = "BossVile";
+    mobs[0].mobSpeed = 30;
+    mobs[0].mobSpecial[1] = {.MC = "MEoblivion"};
+    start();
+    waitFor("MEoblivionOnParty");
+}
+
 TEST_F(Battle, ATurnBoundChargeBonusNeedsItsRollAndItsKindOfAction) {
     slowFoes();
     job.jobChargeBonus = ChargeBonus::OnAttack;

@@ -1,8 +1,12 @@
 #include "screens/Combat/Actions/MonsterSpecials.h"
 
+#include <string>
+
 #include "screens/Combat/Actions/Charge.h"
 #include "screens/Combat/Actions/Harm.h"
 #include "screens/Combat/Scene/DamageBoxes.h"
+#include "stage/ClipLibrary.h"
+#include "stage/Stage.h"
 
 namespace rudi::combat {
 namespace {
@@ -29,6 +33,13 @@ void woundAll(Battlefield& field, const Turn& turn, const Decision& special) {
     }
 }
 
+/// Some monsters' attacks on the whole party borrow an effect drawn for one figure or for the foes' side. Such an
+/// effect may have a version drawn over the heroes, named with "OnParty" after it, which is shown in its place.
+std::string overTheParty(const Stage& stage, std::string_view effect) {
+    std::string drawnForTheParty = std::string(effect) + "OnParty";
+    return stage.library.has(drawnForTheParty) ? drawnForTheParty : std::string(effect);
+}
+
 }  // namespace
 
 Sequence targetSpecialAttackHandler(Battlefield& field, const Turn& turn, const Decision& special) {
@@ -53,7 +64,8 @@ Sequence targetSpecialAttackAllHandler(Battlefield& field, const Turn& turn, con
     co_await field.stage.label(figure, "specialAttackAllHit");
     field.restAt(turn.actor, "specialAttackAllEnd");
 
-    const ClipPtr effect = field.playEffect(special.effect, kScreenCentre, special.effectScale);
+    const ClipPtr effect =
+        field.playEffect(overTheParty(field.stage, special.effect), kScreenCentre, special.effectScale);
     afflictAll(field, turn, special);
     co_await field.stage.label(effect, "effectHit");
     woundAll(field, turn, special);
