@@ -132,10 +132,6 @@ Json ClipLibrary::entry(std::string_view name) const {
     return parse(std::string(static_cast<std::size_t>(found.line - 1), '\n') + found.text, found.file);
 }
 
-const std::string& ClipLibrary::fileOf(std::string_view name) const {
-    return entryNamed(name).file;
-}
-
 const ClipLibrary::Form& ClipLibrary::form(const std::string& name) const {
     const auto found = forms_.find(name);
     if (found == forms_.end()) throw std::invalid_argument("there is no form " + name);

@@ -46,8 +46,6 @@ public:
 
     /// An entry as it is written, for forms that keep their own data (rigs, materials) in the library.
     Json entry(std::string_view name) const;
-    /// The file that holds an entry.
-    const std::string& fileOf(std::string_view name) const;
     const Form& form(const std::string& name) const;
     DrawingSheets& sheets() { return *sheets_; }
 

@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "game/NewGame.h"
 #include "game/RudiredazuClass.h"
@@ -6,8 +6,6 @@
 
 namespace rudi {
 namespace {
-
-using testing::ElementsAre;
 
 class StartUpTest : public testing::Test {
 protected:
