@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "platform/Resample.h"
 #include "platform/SvgPainting.h"
@@ -18,7 +21,7 @@ namespace rudi {
 namespace {
 
 constexpr double kTileSize = 256;
-constexpr double kBakedAhead = 70;            // in units of the design: seven steps of the walker
+constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
 constexpr double kCachedPictures = 9;         // the cache holds as many pixels as this many whole pictures
 constexpr double kLeastCacheBytes = 12e6;     // even for a tiny window
 constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
@@ -234,9 +237,14 @@ void Painter::paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& dr
     blit(cr, raster, placing(matrix, plan.scale), alpha);
 }
 
+RasterCache::Key Painter::keyFor(const Text& text, const Matrix& matrix) const {
+    const Point scale = rasterScale(matrix);
+    return {.scaleX = scale.x, .scaleY = scale.y, .text = keyOf(text)};
+}
+
 void Painter::paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha) {
     const Point scale = rasterScale(matrix);
-    const Raster& raster = cache_.get({.scaleX = scale.x, .scaleY = scale.y, .text = keyOf(text)}, [&] {
+    const Raster& raster = cache_.get(keyFor(text, matrix), [&] {
         Raster made = blankRaster(wholePixels(scaling(scale).apply(text.format.reach())));
         const Context letters(cairo_create(made.pixels.get()));
         transform(letters.get(), Matrix::of({-made.area.x, -made.area.y}, scale));
@@ -260,13 +268,10 @@ Painter::SceneryPlan Painter::planFor(const std::shared_ptr<const Scenery>& scen
         plan.shown.push_back({keyOfTile(tile), tile});
         baking = baking || !cache_.has(plan.shown.back().key);
     }
-    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, one in a frame.
+    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, while the walker heads there.
     if (baking || area.width * area.height < pixels_) return plan;
     for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * plan.scale.x))) {
-        if (!cache_.has(keyOfTile(tile))) {
-            plan.ahead = Tile{keyOfTile(tile), tile};
-            break;
-        }
+        if (!cache_.has(keyOfTile(tile))) plan.ahead.push_back({keyOfTile(tile), tile});
     }
     return plan;
 }
@@ -337,15 +342,99 @@ Painter::PiecePlan Painter::planFor(const Scenery::Piece& piece, Point scale, co
     return plan;
 }
 
+void Painter::bakeAhead(const Scenery& scenery, Point scale, std::span<const Tile> tiles) {
+    Ahead ahead;
+    std::map<RasterCache::Key, std::size_t> ordered;
+    // A layer is a raster that is kept already, or the number of an order.
+    struct Planned {
+        std::variant<Surface, std::size_t> pixels;
+        Rect area;
+        Matrix placed;
+        double alpha;
+    };
+    std::vector<std::vector<Planned>> planned;
+    for (const Tile& tile : tiles) {
+        ahead.tiles.push_back(tile.key);
+        std::vector<Planned>& tilePlan = planned.emplace_back();
+        for (const Scenery::Piece& piece : scenery.pieces()) {
+            const PiecePlan plan = planFor(piece, scale, tile.area);
+            if (!plan.whole && !plan.cut) continue;
+            const Plan whole = plan.whole ? planFor(piece.drawing, plan.matrix) : Plan{};
+            const Matrix placed = plan.whole ? placing(plan.matrix, whole.scale) : Matrix{};
+            if (const Raster* kept = plan.whole ? cache_.use(whole.key) : nullptr) {
+                tilePlan.push_back(
+                    {Surface(cairo_surface_reference(kept->pixels.get())), kept->area, placed, piece.alpha});
+                continue;
+            }
+            const RasterCache::Key& key = plan.whole ? whole.key : plan.cut->key;
+            const auto [made, added] = ordered.emplace(key, ahead.orders.size());
+            if (added) {
+                ahead.orders.push_back(
+                    plan.whole ? Order{key, orderFor(*piece.drawing, scaling(whole.scale), whole.area)}
+                               : Order{key, orderFor(*piece.drawing, plan.matrix, plan.cut->area), {}, true});
+            }
+            tilePlan.push_back({made->second, ahead.orders[made->second].order.area, placed, piece.alpha});
+        }
+    }
+    allocate(ahead.orders, tiles.size());
+
+    // The helpers fill the orders' pixels, and the layers share them.
+    std::vector<std::vector<Layer>> layers;
+    for (std::vector<Planned>& tilePlan : planned) {
+        std::vector<Layer>& tileLayers = layers.emplace_back();
+        for (Planned& layer : tilePlan) {
+            Surface pixels =
+                layer.pixels.index() == 0
+                    ? std::move(std::get<Surface>(layer.pixels))
+                    : Surface(cairo_surface_reference(ahead.orders[std::get<std::size_t>(layer.pixels)].made.get()));
+            tileLayers.push_back({{std::move(pixels), layer.area}, layer.placed, layer.alpha});
+        }
+    }
+    std::vector<std::pair<RasterOrder, cairo_surface_t*>> work;
+    for (const Order& order : ahead.orders) work.emplace_back(order.order, order.made.get());
+    std::vector<Rect> areas;
+    for (const Tile& tile : tiles) areas.push_back(tile.area);
+    ahead.baked =
+        std::async(std::launch::async, [work = std::move(work), layers = std::move(layers), areas = std::move(areas)] {
+            inParallel(work.size(), [&](std::size_t i) { rasterise(work[i].first, work[i].second); });
+            std::vector<Raster> baked(areas.size());
+            inParallel(areas.size(), [&](std::size_t i) { baked[i] = bake(layers[i], areas[i]); });
+            return baked;
+        });
+    ahead_ = std::move(ahead);
+}
+
+/// Keeps the tiles that were baked ahead, with the rasters made for them, once they are ready.
+void Painter::takeAhead() {
+    if (!ahead_ || ahead_->baked.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Ahead ahead = std::move(*ahead_);
+    ahead_.reset();
+    std::vector<Raster> baked = ahead.baked.get();
+    for (Order& made : ahead.orders) {
+        if (!made.cut) cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
+    }
+    for (std::size_t i = 0; i < baked.size(); ++i) cache_.get(ahead.tiles[i], [&] { return std::move(baked[i]); });
+    malloc_trim(0);  // the helpers' heaps would otherwise keep what they parsed
+}
+
+/// Gives the orders their pixels, after making room for them and for `tiles` tiles, so that the frame's rasters do not
+/// all lie in memory beside a full cache.
+void Painter::allocate(std::vector<Order>& orders, std::size_t tiles) {
+    std::size_t bytes = tiles * RasterCache::bytesFor({0, 0, kTileSize, kTileSize});
+    for (const Order& order : orders) bytes += RasterCache::bytesFor(order.order.area);
+    cache_.makeRoom(bytes);
+    for (Order& order : orders) order.made = blankSurface(order.order.area);
+}
+
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
+    takeAhead();
     std::vector<Order> orders;
     std::vector<Order> cuts;
     std::set<RasterCache::Key> ordered;
     const auto order = [&](const RasterCache::Key& key, const Drawing& drawing, const Matrix& matrix,
                            const Rect& area) {
-        // The pixels are allocated here, so that they return to this thread's heap when they are dropped.
-        if (!cache_.touch(key) && ordered.insert(key).second) {
-            orders.push_back({key, orderFor(drawing, matrix, area), blankSurface(area)});
+        if (cache_.use(key) == nullptr && ordered.insert(key).second) {
+            orders.push_back({key, orderFor(drawing, matrix, area)});
         }
     };
     const auto orderDrawing = [&](const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) {
@@ -358,15 +447,19 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
         Tile tile;
     };
     std::vector<Baking> bakings;
+    bool waitForAhead = false;
     const auto orderTile = [&](const std::shared_ptr<const Scenery>& scenery, Point scale, const Tile& tile) {
-        if (cache_.touch(tile.key) || !ordered.insert(tile.key).second) return;
+        if (cache_.use(tile.key) != nullptr || !ordered.insert(tile.key).second) return;
+        if (ahead_ && std::find(ahead_->tiles.begin(), ahead_->tiles.end(), tile.key) != ahead_->tiles.end()) {
+            waitForAhead = true;  // the helpers are at it already, and quicker than this thread alone
+            return;
+        }
         bakings.push_back({scenery, scale, tile});
         for (const Scenery::Piece& piece : scenery->pieces()) {
             const PiecePlan plan = planFor(piece, scale, tile.area);
             if (plan.whole) orderDrawing(piece.drawing, plan.matrix);
             if (plan.cut && ordered.insert(plan.cut->key).second) {
-                cuts.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, plan.cut->area),
-                                blankSurface(plan.cut->area), true});
+                cuts.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, plan.cut->area), {}, true});
             }
         }
     };
@@ -381,16 +474,23 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
                 continue;
             } else if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) {
                 orderDrawing(*drawing, item.matrix);
+            } else if (const auto* text = std::get_if<Text>(&item.content)) {
+                cache_.use(keyFor(*text, item.matrix));  // typeset when painted, and meanwhile kept
             } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
                 const SceneryPlan plan = planFor(*scenery, item, area);
                 for (const Tile& tile : plan.shown) orderTile(*scenery, plan.scale, tile);
-                if (plan.ahead) orderTile(*scenery, plan.scale, *plan.ahead);
+                if (!plan.ahead.empty() && !ahead_) bakeAhead(**scenery, plan.scale, plan.ahead);
             }
         }
     };
     for (const Rect& area : areas) visit(items, area);
+    if (waitForAhead) {
+        ahead_->baked.wait();
+        takeAhead();
+    }
 
     orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
+    allocate(orders, bakings.size());
     inParallel(orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); });
     std::map<RasterCache::Key, Surface> madeCuts;
     for (Order& made : orders) {

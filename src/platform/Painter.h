@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -37,12 +38,12 @@ private:
         RasterCache::Key key;
         Rect area;
     };
-    /// The tiles that show a piece of scenery now, and one to bake ahead.
+    /// The tiles that show a piece of scenery now, and those to bake ahead.
     struct SceneryPlan {
         Point scale;
         Matrix placed;
         std::vector<Tile> shown;
-        std::optional<Tile> ahead;
+        std::vector<Tile> ahead;
     };
     /// How a piece of scenery goes into a tile: whole, cut to the tile, or not at all.
     struct PiecePlan {
@@ -68,6 +69,7 @@ private:
     static PiecePlan planFor(const Scenery::Piece& piece, Point scale, const Rect& tile);
 
     Point rasterScale(const Matrix& matrix) const;
+    RasterCache::Key keyFor(const Text& text, const Matrix& matrix) const;
     void paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area);
     void paintDrawing(cairo_t* cr, const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, double alpha);
     void paintText(cairo_t* cr, const Text& text, const Matrix& matrix, double alpha);
@@ -81,8 +83,19 @@ private:
 
     Point zoom_;
     double pixels_;
+    /// Tiles that helpers bake while the game goes on, because the walker is heading their way.
+    struct Ahead {
+        std::vector<RasterCache::Key> tiles;
+        std::vector<Order> orders;  ///< the rasters they lacked, which the helpers make
+        std::future<std::vector<Raster>> baked;
+    };
+    void bakeAhead(const Scenery& scenery, Point scale, std::span<const Tile> tiles);
+    void allocate(std::vector<Order>& orders, std::size_t tiles);
+    void takeAhead();
+
     RasterCache cache_;
     Typesetter typesetter_;
+    std::optional<Ahead> ahead_;  ///< last, so that it is waited for before the rest goes
 };
 
 }  // namespace rudi

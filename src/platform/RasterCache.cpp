@@ -4,17 +4,29 @@ namespace rudi {
 namespace {
 
 std::size_t bytesOf(const Raster& raster) {
-    constexpr std::size_t kOverhead = 1024;
-    return static_cast<std::size_t>(raster.area.width * raster.area.height) * 4 + kOverhead;
+    return RasterCache::bytesFor(raster.area);
 }
 
 }  // namespace
 
-bool RasterCache::touch(const Key& key) {
+std::size_t RasterCache::bytesFor(const Rect& area) {
+    constexpr std::size_t kOverhead = 1024;
+    return static_cast<std::size_t>(area.width * area.height) * 4 + kOverhead;
+}
+
+void RasterCache::makeRoom(std::size_t bytes) {
+    while (bytes_ + bytes > mostBytes_ && !entries_.empty()) {
+        bytes_ -= bytesOf(entries_.back().second);
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+}
+
+const Raster* RasterCache::use(const Key& key) {
     const auto found = index_.find(key);
-    if (found == index_.end()) return false;
+    if (found == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, found->second);
-    return true;
+    return &found->second->second;
 }
 
 const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& make) {
@@ -23,12 +35,8 @@ const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& ma
         return found->second->second;
     }
     Raster raster = make();  // may itself use the cache
+    makeRoom(bytesOf(raster));
     bytes_ += bytesOf(raster);
-    while (bytes_ > mostBytes_ && !entries_.empty()) {
-        bytes_ -= bytesOf(entries_.back().second);
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
     entries_.emplace_front(key, std::move(raster));
     index_.emplace(key, entries_.begin());
     return entries_.front().second;

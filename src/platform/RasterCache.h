@@ -35,8 +35,13 @@ public:
     /// The raster stays valid until the next call.
     const Raster& get(const Key& key, const std::function<Raster()>& make);
     bool has(const Key& key) const { return index_.contains(key); }
-    /// Whether the raster is kept; if it is, it counts as used now, so that what is made next does not push it out.
-    bool touch(const Key& key);
+    /// What a raster of that size counts for.
+    static std::size_t bytesFor(const Rect& area);
+    /// Drops the rasters used longest ago until `bytes` more fit.
+    void makeRoom(std::size_t bytes);
+
+    /// The raster if it is kept, or null. It counts as used now, so that what is made next does not push it out.
+    const Raster* use(const Key& key);
     std::size_t bytes() const { return bytes_; }
 
 private:

@@ -178,8 +178,10 @@ void Clip::showFrame(int frame) {
     if (before == 0 || definition_->frame(before).cast != definition_->frame(frame).cast) restage(before);
     for (const ClipPtr& child : children_) {
         if (!child->placement_) continue;
-        for (const Track& track : child->placement_->tracks) {
-            child->set(track.property, track.valueAt(frame - child->placement_->delay));
+        const std::vector<Track>& tracks = child->placement_->tracks;
+        child->trackHints_.resize(tracks.size());
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            child->set(tracks[i].property, tracks[i].valueAt(frame - child->placement_->delay, child->trackHints_[i]));
         }
     }
 }

@@ -143,6 +143,7 @@ private:
     Stage& stage_;
     std::shared_ptr<const ClipDefinition> definition_;
     const Placement* placement_ = nullptr;  ///< where the parent's timeline put it, if it did
+    std::vector<std::size_t> trackHints_;   ///< for the look-ups of its placement's tracks
     Clip* parent_ = nullptr;
     std::weak_ptr<Clip> leader_;  ///< the sibling whose motion it follows
     std::vector<ClipPtr> children_;

@@ -24,8 +24,15 @@ struct Track {
 
     Property property = Property::x;
     std::vector<Key> keys;  ///< in order, and never none
+    bool constant = false;  ///< all keys have one value; many tracks only hold a part still
 
-    double valueAt(double frame) const;
+    /// `hint` is where the last look-up of this track, for the same clip, found the frame; timelines mostly move on by
+    /// a frame at a time, so it saves a search.
+    double valueAt(double frame, std::size_t& hint) const;
+    double valueAt(double frame) const {
+        std::size_t hint = 0;
+        return valueAt(frame, hint);
+    }
 };
 
 /// A child as a timeline places it.

@@ -104,6 +104,10 @@ std::vector<Track> tracks(const Json& keys) {
             }
         }
     }
+    for (Track& track : all) {
+        track.constant = std::all_of(track.keys.begin(), track.keys.end(),
+                                     [&track](const Track::Key& key) { return key.value == track.keys.front().value; });
+    }
     return all;
 }
 
