@@ -196,7 +196,7 @@ TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
     ASSERT_TRUE(slots.save(0, state, {}));
     party.Ilvane.charLevel = 13;
     slotScreens.openLoadList({});
-    EXPECT_THAT(h.shownTexts(), IsSupersetOf({"Chapter 1", "WraithKnight", "Level 12", "New Save"}));
+    EXPECT_THAT(h.shownTexts(), IsSupersetOf({"Chapter 1", "Wraith Knight", "Level 12", "New Save"}));
     EXPECT_THAT(h.cutTexts(), ElementsAre());
     EXPECT_EQ(h.shown("save1").at(0)->child("portraitIlvane")->x, -20);
     EXPECT_FALSE(h.tap("save2"));
@@ -205,7 +205,7 @@ TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
     h.storage.texts[kSlot1] = "{\"money\": 3, \"quick";
     slotScreens.loadTheSaveScreen(state, {});
     EXPECT_THAT(h.shownTexts(), Contains("Damaged"));
-    EXPECT_THAT(h.shownTexts(), Not(Contains("WraithKnight")));
+    EXPECT_THAT(h.shownTexts(), Not(Contains("Wraith Knight")));
     tap({"save1", "yesButton"});
     EXPECT_EQ(stored(kSlot1)["ilvaneLevel"], 13);
 }

@@ -1,5 +1,7 @@
 #include "game/Save/SlotScreens.h"
 
+#include "screens/Common/PlainWords.h"
+
 #include "stage/Numbers.h"
 #include "stage/Stage.h"
 
@@ -20,7 +22,7 @@ void showParty(Clip& card, const Party& party) {
         card.child(kPortraits[i])->moveTo(kPortraitX[static_cast<std::size_t>(member.charActiveStatus)], 0);
         if (member.charActiveStatus == PartySlot::inactive) continue;
         const std::string slot = nameOf(member.charActiveStatus);
-        card.child(slot + "Job")->setText(member.charJob->jobTitle);
+        card.child(slot + "Job")->setText(plainName(member.charJob->jobTitle));
         card.child(slot + "Level")->setText("Level " + numberText(member.charLevel));
     }
 }
