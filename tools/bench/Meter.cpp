@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <utility>
 
@@ -13,8 +14,19 @@ double timed(const Callback& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Samples::mean() const {
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+Spent spent(const Callback& work) {
+    const auto cpuNow = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double cpuStart = cpuNow();
+    const double wall = timed(work);
+    return {wall, cpuNow() - cpuStart};
+}
+
+double Samples::meanCpu() const {
+    return std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size());
 }
 
 double Samples::quantile(double share) const {
@@ -26,7 +38,9 @@ double Samples::quantile(double share) const {
 Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
     : player_(player), canvas_(canvas), readings_(readings) {
     player.harness().perform = [this](Harness::Work kind, const Callback& work) {
-        frame_ += timed(work);
+        const Spent done = spent(work);
+        frame_ += done.wall;
+        frameCpu_ += done.cpu;
         if (kind == Harness::Work::tick) endFrame();
     };
 }
@@ -37,17 +51,23 @@ Meter::~Meter() {
 
 void Meter::endFrame() {
     bool moved = false;
-    const double time =
-        std::exchange(frame_, 0) + timed([&] { moved = !canvas_.draw(*player_.harness().stage.root()).empty(); });
+    const Spent drawn = spent([&] { moved = !canvas_.draw(*player_.harness().stage.root()).empty(); });
+    const double time = std::exchange(frame_, 0) + drawn.wall;
+    const double cpu = std::exchange(frameCpu_, 0) + drawn.cpu;
     const std::string screen = screenShown();
+    Samples* samples = nullptr;
     if (std::exchange(screen_, screen) != screen) {
-        readings_.screenChanges.values.push_back(time);
+        samples = &readings_.screenChanges;
     } else if (screen == "battle") {
-        readings_.battle.values.push_back(time);
+        samples = &readings_.battle;
     } else if (player_.field().visiting()) {
-        readings_.field.values.push_back(time);
+        samples = &readings_.field;
     } else if (!moved) {
-        readings_.still.values.push_back(time);
+        samples = &readings_.still;
+    }
+    if (samples != nullptr) {
+        samples->values.push_back(time);
+        samples->cpu.push_back(cpu);
     }
 }
 

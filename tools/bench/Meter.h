@@ -8,12 +8,13 @@
 
 namespace rudi::bench {
 
-/// Milliseconds, one for each frame.
+/// Milliseconds, one for each frame: as the clock on the wall runs, and as the processor spent them on all threads.
 struct Samples {
     std::vector<double> values;
+    std::vector<double> cpu;
 
-    double mean() const;
     double quantile(double share) const;
+    double meanCpu() const;
 };
 
 struct Readings {
@@ -37,10 +38,19 @@ private:
     Canvas& canvas_;
     Readings& readings_;
     double frame_ = 0;
+    double frameCpu_ = 0;
     std::string screen_;
 };
 
 /// The wall-clock milliseconds that something takes.
 double timed(const Callback& work);
+
+/// The milliseconds of processor time that the whole program spends, on any thread, while something is done: a
+/// frame's helpers count, also where they save the frame time on the wall.
+struct Spent {
+    double wall = 0;
+    double cpu = 0;
+};
+Spent spent(const Callback& work);
 
 }  // namespace rudi::bench

@@ -126,8 +126,8 @@ void run() {
     print("draw_p99_battle", readings.battle.quantile(0.99), "ms");
     print("screen_change_max", readings.screenChanges.quantile(1), "ms");
     print("peak_rss", static_cast<double>(usage.ru_maxrss) / 1024, "MiB");
-    print("cpu_moving", 100 * std::max(readings.field.mean(), readings.battle.mean()) / kFrame, "%");
-    print("cpu_still", 100 * readings.still.mean() / kFrame, "%");
+    print("cpu_moving", 100 * std::max(readings.field.meanCpu(), readings.battle.meanCpu()) / kFrame, "%");
+    print("cpu_still", 100 * readings.still.meanCpu() / kFrame, "%");
     print("headless_ticks", headlessTicksPerSecond(), "1/s");
 }
 
