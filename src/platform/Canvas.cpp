@@ -67,13 +67,7 @@ std::vector<Rect> Canvas::draw(const Clip& root) {
     Items items = displayList(root, view_, all);
     std::vector<Rect> damage = state_->shown ? damageBetween(*state_->shown, items, all) : std::vector{all};
     state_->painter.prepare(items, damage);
-    for (const Rect& box : damage) {
-        const Context cr(cairo_create(state_->surface.get()));
-        addRectangle(cr.get(), box);
-        cairo_clip(cr.get());
-        cairo_paint(cr.get());
-        state_->painter.paint(cr.get(), items, box);
-    }
+    state_->painter.paint(state_->surface.get(), items, damage);
     cairo_surface_flush(state_->surface.get());
     state_->shown = std::move(items);
     return damage;

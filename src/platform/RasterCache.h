@@ -35,6 +35,12 @@ public:
     /// The raster stays valid until the next call.
     const Raster& get(const Key& key, const std::function<Raster()>& make);
     bool has(const Key& key) const { return index_.contains(key); }
+    /// The raster if it is kept, or null, without counting it as used: so that several threads may look at once while
+    /// none changes the cache.
+    const Raster* find(const Key& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &found->second->second;
+    }
     /// What a raster of that size counts for.
     static std::size_t bytesFor(const Rect& area);
     /// Drops the rasters used longest ago until `bytes` more fit.
@@ -43,6 +49,7 @@ public:
     /// The raster if it is kept, or null. It counts as used now, so that what is made next does not push it out.
     const Raster* use(const Key& key);
     std::size_t bytes() const { return bytes_; }
+    std::size_t mostBytes() const { return mostBytes_; }
 
 private:
     using Entries = std::list<std::pair<Key, Raster>>;

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "stage/Fixture.h"
@@ -15,10 +16,20 @@ Color colorAt(const Canvas& canvas, int x, int y) {
     return color & 0xffffffU;
 }
 
+/// Pixels that differ by more than the rounding of a soft edge, which may fall one way or the other with the box that
+/// is painted at once.
 int differingPixels(const Canvas& a, const Canvas& b) {
+    const auto near = [](Color one, Color other) {
+        for (unsigned shift = 0; shift < 24; shift += 8) {
+            if (std::abs(static_cast<int>(one >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) > 2) {
+                return false;
+            }
+        }
+        return true;
+    };
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) count += static_cast<int>(colorAt(a, x, y) != colorAt(b, x, y));
+        for (int x = 0; x < a.width(); ++x) count += static_cast<int>(!near(colorAt(a, x, y), colorAt(b, x, y)));
     }
     return count;
 }

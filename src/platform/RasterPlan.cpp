@@ -1,0 +1,133 @@
+#include "platform/RasterPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace rudi {
+namespace {
+
+constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
+constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
+constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
+
+bool nearlyWhole(double value) {
+    return std::abs(value - std::round(value)) < 1e-6;
+}
+
+std::vector<Rect> tilesOver(const Rect& area) {
+    std::vector<Rect> tiles;
+    const auto first = [](double position) { return static_cast<int>(std::floor(position / kTileSize)); };
+    for (int row = first(area.y); row * kTileSize < area.bottom(); ++row) {
+        for (int column = first(area.x); column * kTileSize < area.right(); ++column) {
+            tiles.push_back({column * kTileSize, row * kTileSize, kTileSize, kTileSize});
+        }
+    }
+    return tiles;
+}
+
+std::string keyOf(const Text& text) {
+    const TextFormat& f = text.format;
+    std::ostringstream key;
+    key << static_cast<int>(f.font) << static_cast<int>(f.align) << static_cast<int>(f.valign) << f.bold << f.italic
+        << f.shrink << f.size << ' ' << f.color << ' ' << f.outline << ' ' << f.width << ' ' << f.height << ' '
+        << text.words;
+    return std::move(key).str();
+}
+
+}  // namespace
+
+Matrix scaling(Point scale) {
+    return {.a = scale.x, .d = scale.y};
+}
+
+Matrix placing(const Matrix& matrix, Point scale) {
+    const Matrix m = matrix * scaling({1 / scale.x, 1 / scale.y});
+    const auto unit = [](double value) { return std::abs(std::abs(value) - 1) < 1e-5; };
+    if (m.b != 0 || m.c != 0 || !unit(m.a) || !unit(m.d)) return m;
+    return {.a = std::round(m.a), .d = std::round(m.d), .tx = std::floor(m.tx + 0.5), .ty = std::floor(m.ty + 0.5)};
+}
+
+/// A scale that someone chose, a multiple of 0.05, is rasterised exactly. Any other is most likely passing by in an
+/// animation, and shares the raster of the next step up.
+Point RasterPlanner::rasterScale(const Matrix& matrix) const {
+    const Matrix design = scaling({1 / zoom_.x, 1 / zoom_.y}) * matrix;
+    const auto step = [](double scale) {
+        if (scale > 0.01 && nearlyWhole(scale * 20)) return std::round(scale * 20) / 20;
+        return std::exp2(std::max(-8.0, std::ceil(std::log2(scale) * 2 - 0.1)) / 2);
+    };
+    return {step(std::hypot(design.a, design.b)) * zoom_.x, step(std::hypot(design.c, design.d)) * zoom_.y};
+}
+
+DrawingPlan RasterPlanner::planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const {
+    const Rect& bounds = drawing->bounds();
+    Point scale = rasterScale(matrix);
+    while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_)
+        scale = {scale.x / 2, scale.y / 2};
+    return {{drawing, scale.x, scale.y}, scale, wholePixels(scaling(scale).apply(bounds))};
+}
+
+RasterCache::Key RasterPlanner::keyFor(const Text& text, const Matrix& matrix) const {
+    const Point scale = rasterScale(matrix);
+    return {.scaleX = scale.x, .scaleY = scale.y, .text = keyOf(text)};
+}
+
+SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
+                                   const Rect& area, const RasterCache& cache) const {
+    SceneryPlan plan{.scale = rasterScale(item.matrix)};
+    plan.placed = placing(item.matrix, plan.scale);
+    const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
+    const auto keyOfTile = [&](const Rect& tile) {
+        return RasterCache::Key{scenery, plan.scale.x, plan.scale.y, static_cast<int>(tile.x / kTileSize),
+                                static_cast<int>(tile.y / kTileSize)};
+    };
+    bool baking = false;
+    for (const Rect& tile : tilesOver(wanted)) {
+        plan.shown.push_back({keyOfTile(tile), tile});
+        baking = baking || !cache.has(plan.shown.back().key);
+    }
+    // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, while the walker heads there.
+    if (baking || area.width * area.height < pixels_) return plan;
+    for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * plan.scale.x))) {
+        if (!cache.has(keyOfTile(tile))) plan.ahead.push_back({keyOfTile(tile), tile});
+    }
+    // The nearest first, as the walker reaches them.
+    const Point middle = wanted.centre();
+    std::stable_sort(plan.ahead.begin(), plan.ahead.end(), [&](const Tile& a, const Tile& b) {
+        const auto distance = [&](const Tile& tile) {
+            const Point to = tile.area.centre();
+            return std::hypot(to.x - middle.x, to.y - middle.y);
+        };
+        return distance(a) < distance(b);
+    });
+    return plan;
+}
+
+/// A piece of scenery small enough is rasterised whole, and shared by all tiles and floors that show it; a larger one
+/// only where it crosses the tile.
+PiecePlan RasterPlanner::planFor(const Scenery::Piece& piece, Point scale, const Rect& tile) {
+    PiecePlan plan{.matrix = scaling(scale) * piece.matrix};
+    const Rect bounds = wholePixels(plan.matrix.apply(piece.drawing->bounds()));
+    if (!bounds.grown(1).overlaps(tile)) return plan;
+    if (bounds.width * bounds.height <= kLargestSprite) {
+        plan.whole = true;
+    } else if (const Rect area = bounds.intersected(tile); !area.empty()) {
+        std::ostringstream where;
+        where.precision(17);
+        where << "cut " << plan.matrix.a << ' ' << plan.matrix.b << ' ' << plan.matrix.c << ' ' << plan.matrix.d << ' '
+              << plan.matrix.tx << ' ' << plan.matrix.ty;
+        plan.cut = Tile{{piece.drawing, scale.x, scale.y, static_cast<int>(tile.x / kTileSize),
+                         static_cast<int>(tile.y / kTileSize), std::move(where).str()},
+                        area};
+    }
+    return plan;
+}
+
+void allocate(std::vector<Order>& orders, std::size_t tiles, RasterCache& cache) {
+    std::size_t bytes = tiles * RasterCache::bytesFor({0, 0, kTileSize, kTileSize});
+    for (const Order& order : orders) bytes += RasterCache::bytesFor(order.order.area);
+    cache.makeRoom(bytes);
+    for (Order& order : orders) order.made = blankSurface(order.order.area);
+}
+
+}  // namespace rudi

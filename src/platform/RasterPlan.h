@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/RasterCache.h"
+#include "platform/SvgPainting.h"
+#include "stage/DisplayList.h"
+
+namespace rudi {
+
+/// Floors are baked into squares of this many pixels.
+constexpr double kTileSize = 256;
+
+/// A raster that painting will need: which, at what scale, and the pixels it covers in that scale.
+struct DrawingPlan {
+    RasterCache::Key key;
+    Point scale;
+    Rect area;
+};
+
+struct Tile {
+    RasterCache::Key key;
+    Rect area;
+};
+
+/// The tiles that show a piece of scenery now, and those to bake ahead.
+struct SceneryPlan {
+    Point scale;
+    Matrix placed;
+    std::vector<Tile> shown;
+    std::vector<Tile> ahead;
+};
+
+/// How a piece of scenery goes into a tile: whole, cut to the tile, or not at all.
+struct PiecePlan {
+    Matrix matrix;
+    bool whole = false;
+    std::optional<Tile> cut;
+};
+
+/// A raster to be made, with its pixels, which may be filled on any thread.
+struct Order {
+    RasterCache::Key key;
+    RasterOrder order;
+    Surface made;
+    bool cut = false;  ///< for one tile only, and not kept
+};
+
+/// Works out which rasters the items of a picture need, at which scale, and where they go.
+class RasterPlanner {
+public:
+    /// `zoom` is the pixels to a unit of the design; `pixels` is how many the picture has.
+    RasterPlanner(Point zoom, double pixels) : zoom_(zoom), pixels_(pixels) {}
+
+    double pixels() const { return pixels_; }
+    Point rasterScale(const Matrix& matrix) const;
+    DrawingPlan planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const;
+    RasterCache::Key keyFor(const Text& text, const Matrix& matrix) const;
+    /// Tiles to bake ahead are planned only when all that is shown is kept already.
+    SceneryPlan planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area,
+                        const RasterCache& cache) const;
+    static PiecePlan planFor(const Scenery::Piece& piece, Point scale, const Rect& tile);
+
+private:
+    Point zoom_;
+    double pixels_;
+};
+
+Matrix scaling(Point scale);
+/// From a raster's pixels to the target's. A raster that lies pixel on pixel is snapped, so that it stays sharp.
+Matrix placing(const Matrix& matrix, Point scale);
+
+/// Gives the orders their pixels, after making room in the cache for them and for `tiles` tiles, so that a frame's
+/// rasters do not all lie in memory beside a full cache.
+void allocate(std::vector<Order>& orders, std::size_t tiles, RasterCache& cache);
+
+}  // namespace rudi
