@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <variant>
 
@@ -13,13 +14,28 @@ constexpr double kCachedPictures = 9;      // the cache holds as many pixels as 
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
 constexpr std::size_t kRasterThreads = 4;  // each parse holds much memory meanwhile
+constexpr int kHeaps = 8;
+constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
+
+/// Rasters come and go by the megabyte on several threads. Left to itself, the allocator gives each thread a heap of
+/// its own, and after the first large raster goes keeps even the largest in the heaps, which then hold tens of
+/// megabytes that nothing uses.
+void keepHeapsLean() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_ARENA_MAX, kHeaps);
+        mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+    });
+}
 
 }  // namespace
 
 Painter::Painter(Point zoom, double pixels)
     : planner_(zoom, pixels),
       cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))),
-      workers_(Workers::helpersHere()) {}
+      workers_(Workers::helpersHere()) {
+    keepHeapsLean();
+}
 
 void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {
     double painted = 0;

@@ -1,15 +1,8 @@
 #include "platform/Workers.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 namespace rudi {
-namespace {
-
-constexpr int kHeaps = 8;
-
-}  // namespace
 
 std::size_t Workers::helpersHere() {
     constexpr std::size_t kMostHelpers = 7;  // more rarely pays for itself on a frame's few dozen pieces
@@ -17,9 +10,6 @@ std::size_t Workers::helpersHere() {
 }
 
 Workers::Workers(std::size_t helpers) {
-    // Each thread that allocates would otherwise get a heap of its own, which keeps what it once held.
-    static std::once_flag fewHeaps;
-    std::call_once(fewHeaps, [] { mallopt(M_ARENA_MAX, kHeaps); });
     for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { serve(); });
 }
 
