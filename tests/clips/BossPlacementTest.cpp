@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <set>
 
+#include "clips/BattleClips.h"
 #include "harness/Harness.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "records/Mob/MobClass.h"
+#include "stage/ClipDefinition.h"
 
 namespace rudi {
 namespace {
@@ -23,11 +25,21 @@ Rect seenBounds(const Clip& clip, const Matrix& matrix) {
     return bounds;
 }
 
+/// The glow about a caster and the streak behind a blow are light, not body.
+bool isLight(const Clip& figure, std::size_t child) {
+    const std::vector<Placement>& placements = figure.definition().placements;
+    if (child >= placements.size()) return false;
+    const std::string& follows = placements[child].follows;
+    return follows.starts_with("aura") || follows.starts_with("swoosh");
+}
+
 /// What is seen of a figure but the flat things on the ground about its feet, such as its soft shadow, which may run
-/// out of the picture.
-Rect seenFigure(const Clip& figure) {
+/// out of the picture; and, if asked, but its light.
+Rect seenFigure(const Clip& figure, bool withLight = true) {
     Rect bounds;
-    for (const ClipPtr& child : figure.children()) {
+    for (std::size_t i = 0; i < figure.children().size(); ++i) {
+        const ClipPtr& child = figure.children()[i];
+        if (!withLight && isLight(figure, i)) continue;
         const Rect own = seenBounds(*child, child->matrix());
         if (own.empty() || (own.y > -30 && own.bottom() > -2)) continue;
         const Rect part = seenBounds(*child, figure.matrix() * child->matrix());
@@ -50,9 +62,15 @@ std::optional<Stand> standOf(const LevelMonster& entry, const MobClass& mob) {
     return Stand{{x, 225}, mob.hasScale ? 1 : 0.7};
 }
 
-// A boss fills the right half of the battle picture, and all of it is seen while it stands there: no wing, horn or
-// tail is cut by the right edge or the top.
-TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
+/// Every boss that leads a fight, once for each place it stands at, with the level that shows it first.
+struct BossStand {
+    std::string clip;
+    std::string level;
+    Stand stand;
+};
+
+std::vector<BossStand> everyBossStand() {
+    std::vector<BossStand> bosses;
     std::set<std::string> tried;
     for (const LevelDefinition& level : allLevelDefinitions()) {
         for (const LevelMonster& entry : level.monsters) {
@@ -61,26 +79,78 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
             mob.setMobStats(harness.random);
             const std::optional<Stand> stand = standOf(entry, mob);
             if (!stand || !tried.emplace(std::string(entry.clip) + std::to_string(stand->spot.x)).second) continue;
-
-            const ClipPtr clip = harness.stage.create(entry.clip);
-            clip->moveTo(stand->spot);
-            clip->setScale(stand->scale);
-            clip->gotoAndPlay("idleStart");
-            Rect seen;
-            for (int tick = 0; tick < 60; ++tick) {
-                harness.run(1);
-                const Rect now = seenFigure(*clip);
-                seen = seen.empty() ? now : seen.united(now);
-            }
-            if (seen.right() > 480 || seen.y < 0)
-                std::printf("%-22s %-18s x %3.0f..%3.0f y %3.0f..%3.0f (%3.0f x %3.0f)\n",
-                            std::string(entry.clip).c_str(), std::string(entry.type).c_str(), seen.x, seen.right(),
-                            seen.y, seen.bottom(), seen.width, seen.height);
-            EXPECT_LE(seen.right(), 480) << entry.clip << " crosses the right edge in " << level.levelName;
-            EXPECT_GE(seen.y, 0) << entry.clip << " crosses the top in " << level.levelName;
+            bosses.push_back({std::string(entry.clip), std::string(level.levelName), *stand});
         }
     }
-    EXPECT_GT(tried.size(), 40U);
+    return bosses;
+}
+
+ClipPtr placed(Harness& harness, const BossStand& boss) {
+    const ClipPtr clip = harness.stage.create(boss.clip);
+    clip->moveTo(boss.stand.spot);
+    clip->setScale(boss.stand.scale);
+    return clip;
+}
+
+void report(const char* what, const BossStand& boss, const Rect& seen) {
+    if (seen.right() <= 480 && seen.y >= 0) return;
+    std::printf("%-8s %-22s x %3.0f..%3.0f y %3.0f..%3.0f (%3.0f x %3.0f)\n", what, boss.clip.c_str(), seen.x,
+                seen.right(), seen.y, seen.bottom(), seen.width, seen.height);
+}
+
+// A boss fills the right half of the battle picture, and all of it is seen while it stands there: no wing, horn or
+// tail is cut by the right edge or the top.
+TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
+    const std::vector<BossStand> bosses = everyBossStand();
+    for (const BossStand& boss : bosses) {
+        Harness harness;
+        const ClipPtr clip = placed(harness, boss);
+        clip->gotoAndPlay("idleStart");
+        Rect seen;
+        for (int tick = 0; tick < 60; ++tick) {
+            harness.run(1);
+            const Rect now = seenFigure(*clip);
+            seen = seen.empty() ? now : seen.united(now);
+        }
+        report("rest", boss, seen);
+        EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in " << boss.level;
+        EXPECT_GE(seen.y, 0) << boss.clip << " crosses the top in " << boss.level;
+    }
+    EXPECT_GT(bosses.size(), 40U);
+}
+
+// These are being drawn anew, and their blows and spells may still leave the picture.
+const std::set<std::string> kBeingRedrawn = {"BossFeralFly1", "GiantSpirit1", "GiantSpirit2", "GiantSpirit3",
+                                             "GiantSpirit4"};
+// These still reach out of the picture as they strike or cast, and wait for their poses to be mended.
+const std::set<std::string> kToMend = {
+    "BOSSvonDerMeat",     "BossCaveLurker", "BossChimericInsect1", "BossCreeper",       "BossCypherDragon",
+    "BossDemonPrince1",   "BossGeneral1",   "BossIceGigant1",      "BossMamaSlug",      "BossOctoBrain",
+    "BossOzDragon",       "BossQueen",      "BossRelic1",          "BossRiverGuardian", "BossStomachWorm",
+    "BossStoneGuardian1", "BossTevla1",     "BossTheWitch1",       "BossVargosh1",      "BossVile",
+    "MegaBlob1",          "Seraphim1",      "SuperTevlaSpore",     "VoodooBigGuy1",     "WraithKnight1"};
+
+// Nor is any of its body cut as it strikes or casts, though its light may be. It may reach out to the left, where the
+// heroes stand.
+TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
+    std::set<std::string> tried;
+    for (const BossStand& boss : everyBossStand()) {
+        const BattleClip* row = findClip(monsterClips(), boss.clip);
+        if (!row || kBeingRedrawn.contains(boss.clip) || kToMend.contains(boss.clip)) continue;
+        for (const MotionSpan& span : layOut(row->layout).spans) {
+            if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
+                continue;
+            Harness harness;
+            const ClipPtr clip = placed(harness, boss);
+            clip->gotoAndStop(span.beat);
+            const Rect seen = seenFigure(*clip, false);
+            tried.insert(boss.clip);
+            report(std::string(span.motion).c_str(), boss, seen);
+            EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in its " << span.motion;
+            EXPECT_GE(seen.y, 0) << boss.clip << " crosses the top in its " << span.motion;
+        }
+    }
+    EXPECT_GT(tried.size(), 15U);
 }
 
 }  // namespace
