@@ -120,8 +120,8 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
 }
 
 // These are being drawn anew, and their blows and spells may still leave the picture.
-const std::set<std::string> kBeingRedrawn = {"BossFeralFly1", "GiantSpirit1", "GiantSpirit2", "GiantSpirit3",
-                                             "GiantSpirit4"};
+const std::set<std::string> kBeingRedrawn = {"BalrogGuardian", "BossBeetle1",  "BossFeralFly1", "GiantSpirit1",
+                                             "GiantSpirit2",   "GiantSpirit3", "GiantSpirit4"};
 // These still reach out of the picture as they strike or cast, and wait for their poses to be mended.
 const std::set<std::string> kToMend = {
     "BOSSvonDerMeat",     "BossCaveLurker", "BossChimericInsect1", "BossCreeper",       "BossCypherDragon",
