@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace rudi {
 namespace {
@@ -31,6 +33,31 @@ void paintOver(std::uint32_t& target, std::uint32_t pixel) {
     target = pixel + weakened(target, 256 - opacity - (opacity >> 7U));
 }
 
+/// The steps `i` in [0, `count`) at which `lo <= start + i * step < hi`: a run, as the value moves in a line.
+std::pair<int, int> stepsWithin(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, int count) {
+    const auto inside = [&](int i) {
+        const std::int64_t value = start + i * step;
+        return value >= lo && value < hi;
+    };
+    if (step == 0) return inside(0) ? std::pair{0, count} : std::pair{0, 0};
+    double from = static_cast<double>(lo - start) / static_cast<double>(step);
+    double to = static_cast<double>(hi - start) / static_cast<double>(step);
+    if (step < 0) std::swap(from, to);
+    // Worked out in floating point, then set right on whole steps.
+    int first = static_cast<int>(std::clamp(std::ceil(from), 0.0, 1.0 * count));
+    int last = static_cast<int>(std::clamp(std::ceil(to), 0.0, 1.0 * count));
+    while (first > 0 && inside(first - 1)) --first;
+    while (first < last && !inside(first)) ++first;
+    while (last < count && inside(last)) ++last;
+    while (last > first && !inside(last - 1)) --last;
+    return {first, last};
+}
+
+std::pair<int, int> common(std::pair<int, int> a, std::pair<int, int> b) {
+    const int first = std::max(a.first, b.first);
+    return {first, std::max(first, std::min(a.second, b.second))};
+}
+
 }  // namespace
 
 void composeBilinear(const PixelView& target, const Rect& clip, const PixelView& source, const Matrix& toTarget,
@@ -47,6 +74,7 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
 
     // Source positions in 1/65536 of a pixel, measured between pixel centres.
     constexpr double kOne = 65536;
+    constexpr std::int64_t kWhole = 65536;
     const Matrix back = toTarget.inverse();
     const auto stepX = static_cast<std::int64_t>(std::llround(back.a * kOne));
     const auto stepY = static_cast<std::int64_t>(std::llround(back.b * kOne));
@@ -54,38 +82,71 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
         if (column < 0 || row < 0 || column >= source.width || row >= source.height) return 0;
         return reinterpret_cast<const std::uint32_t*>(source.data + row * source.stride)[column];
     };
+    const std::ptrdiff_t below = source.stride / 4;
+
+    const auto blend = [strength](std::uint32_t* into, const std::uint32_t(&corners)[4], std::int64_t u,
+                                  std::int64_t v) {
+        // The drawings are mostly flat colour, so most pixels need no weighing.
+        std::uint32_t pixel = corners[0];
+        if (pixel != corners[1] || pixel != corners[2] || pixel != corners[3]) {
+            const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
+            const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
+            pixel = between(between(corners[0], corners[1], across), between(corners[2], corners[3], across), down);
+        } else if (pixel == 0) {
+            return;
+        }
+        if (strength < 256) pixel = weakened(pixel, strength);
+        paintOver(*into, pixel);
+    };
+
+    /// A row of the target: where its first pixel samples the source, where any of the four nearest pixels lies in
+    /// the source, and where all of them do.
+    struct Row {
+        std::uint32_t* line;
+        std::int64_t u0;
+        std::int64_t v0;
+        int first, inFirst, inLast, last;
+    };
+    const int count = right - left;
+    const auto rowAt = [&](int y) {
+        const Point start = back.apply(Point{left + 0.5, y + 0.5});
+        Row row{reinterpret_cast<std::uint32_t*>(target.data + static_cast<std::ptrdiff_t>(y) * target.stride) + left,
+                static_cast<std::int64_t>(std::llround((start.x - 0.5) * kOne)),
+                static_cast<std::int64_t>(std::llround((start.y - 0.5) * kOne))};
+        std::tie(row.first, row.last) = common(stepsWithin(row.u0, stepX, -kWhole, source.width * kWhole, count),
+                                               stepsWithin(row.v0, stepY, -kWhole, source.height * kWhole, count));
+        std::tie(row.inFirst, row.inLast) = common(stepsWithin(row.u0, stepX, 0, (source.width - 1) * kWhole, count),
+                                                   stepsWithin(row.v0, stepY, 0, (source.height - 1) * kWhole, count));
+        if (row.inFirst >= row.inLast) row.inFirst = row.inLast = row.last;
+        return row;
+    };
+    const auto edge = [&](const Row& row, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const std::int64_t u = row.u0 + i * stepX;
+            const std::int64_t v = row.v0 + i * stepY;
+            const std::int64_t column = u >> 16;  // rounds down, also below zero
+            const std::int64_t line = v >> 16;
+            const std::uint32_t corners[4] = {texel(column, line), texel(column + 1, line), texel(column, line + 1),
+                                              texel(column + 1, line + 1)};
+            blend(row.line + i, corners, u, v);
+        }
+    };
+    const auto inside = [&](const Row& row, int from, int to) {
+        std::int64_t u = row.u0 + from * stepX;
+        std::int64_t v = row.v0 + from * stepY;
+        for (int i = from; i < to; ++i, u += stepX, v += stepY) {
+            const auto* upper =
+                reinterpret_cast<const std::uint32_t*>(source.data + (v >> 16) * source.stride) + (u >> 16);
+            const std::uint32_t corners[4] = {upper[0], upper[1], upper[below], upper[below + 1]};
+            blend(row.line + i, corners, u, v);
+        }
+    };
 
     for (int y = top; y < bottom; ++y) {
-        const Point start = back.apply(Point{left + 0.5, y + 0.5});
-        auto u = static_cast<std::int64_t>(std::llround((start.x - 0.5) * kOne));
-        auto v = static_cast<std::int64_t>(std::llround((start.y - 0.5) * kOne));
-        auto* line = reinterpret_cast<std::uint32_t*>(target.data + static_cast<std::ptrdiff_t>(y) * target.stride);
-        for (int x = left; x < right; ++x, u += stepX, v += stepY) {
-            const std::int64_t column = u >> 16;  // rounds down, also below zero
-            const std::int64_t row = v >> 16;
-            if (column < -1 || row < -1 || column >= source.width || row >= source.height) continue;
-            std::uint32_t corners[4];
-            if (column >= 0 && row >= 0 && column + 1 < source.width && row + 1 < source.height) {
-                const auto* upper = reinterpret_cast<const std::uint32_t*>(source.data + row * source.stride) + column;
-                const auto* lower =
-                    reinterpret_cast<const std::uint32_t*>(source.data + (row + 1) * source.stride) + column;
-                corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
-            } else {
-                corners[0] = texel(column, row), corners[1] = texel(column + 1, row);
-                corners[2] = texel(column, row + 1), corners[3] = texel(column + 1, row + 1);
-            }
-            // The drawings are mostly flat colour, so most pixels need no weighing.
-            std::uint32_t pixel = corners[0];
-            if (pixel != corners[1] || pixel != corners[2] || pixel != corners[3]) {
-                const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
-                const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
-                pixel = between(between(corners[0], corners[1], across), between(corners[2], corners[3], across), down);
-            } else if (pixel == 0) {
-                continue;
-            }
-            if (strength < 256) pixel = weakened(pixel, strength);
-            paintOver(line[x], pixel);
-        }
+        const Row row = rowAt(y);
+        edge(row, row.first, row.inFirst);
+        inside(row, row.inFirst, row.inLast);
+        edge(row, row.inLast, row.last);
     }
 }
 
