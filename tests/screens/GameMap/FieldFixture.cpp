@@ -131,6 +131,14 @@ std::vector<std::string> FieldFixture::readTalk() {
     std::vector<std::string> lines;
     game->runUntil([this] { return shows("BdialogueF"); }, 100);
     while (shows("BdialogueF")) {
+        const ClipPtr box = game->shown("BdialogueF").at(0);
+        const Rect boxBounds = box->stageBounds();
+        const Rect portrait = box->parent()->children().back()->stageBounds();
+        if (!portrait.empty()) {
+            EXPECT_NEAR(portrait.y, boxBounds.y, 2) << "the portrait stands level with the box";
+            EXPECT_NEAR(portrait.bottom(), boxBounds.bottom(), 2);
+            EXPECT_LE(portrait.right(), boxBounds.x);
+        }
         lines.push_back(game->shown("line").at(0)->text());
         if (!game->tap("ACCEPTBUTTON")) break;
     }
