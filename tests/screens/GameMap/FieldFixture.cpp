@@ -38,6 +38,7 @@ Json childOf(const std::string& name, const Rect& box) {
         child["pages"] =
             Json::parse(R"({"hidden": [], "encounterStart": {"frames": 9, "labels": {"encounterEnd": 8}}})");
     }
+    if (name == "EXIT") child["children"] = Json::parse(R"([{"name": "exitSign", "box": [-45, 16, 90, 16]}])");
     if (name == "lockedDoor") {
         child["pages"]["closed"] = Json::array({{{"name", "doorHitBox"}, {"box", bounds}}});
         child["pages"]["open"] = Json::array({childOf("doorHitBox", kOutOfReach)});
