@@ -115,14 +115,20 @@ void Floor::placeExitSign(const Rect& covered) {
         sign.x += right;
         sign.y += down;
     };
-    const auto fits = [&] { return sign.y >= screen.y && sign.bottom() <= screen.bottom() && !sign.overlaps(covered); };
+    const auto fits = [&] {
+        return sign.y >= screen.y && sign.bottom() <= screen.bottom() && !sign.overlaps(covered) &&
+               !sign.overlaps(marks);
+    };
     shift(shiftInto(sign.x, sign.width, screen.x, screen.right()), 0);
     if (fits()) return;
+    // Under the arrows, or over them.
     if (!marks.empty()) {
-        const double over = marks.y - kSignMargin - sign.bottom();
-        shift(0, over);
-        if (fits()) return;
-        shift(0, -over);
+        const double home = sign.y;
+        for (const double top : {marks.bottom() + kSignMargin, marks.y - kSignMargin - sign.height}) {
+            shift(0, top - sign.y);
+            if (fits()) return;
+        }
+        shift(0, home - sign.y);
     }
     // As near its place as the edges and `covered` allow.
     shift(0, shiftInto(sign.y, sign.height, screen.y, screen.bottom()));
