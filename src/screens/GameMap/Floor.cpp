@@ -11,6 +11,7 @@ namespace {
 using Kind = MapMonster::Kind;
 
 constexpr unsigned kSpecialEncounterFight = 1001;
+constexpr double kSignMargin = 2;
 
 struct BossPost {
     std::string_view child;
@@ -27,6 +28,13 @@ constexpr BossPost kBossPosts[] = {
     {"BOSS4", Kind::boss, MobSlot::levelBoss4, 104},
 };
 
+/// How far a stretch from `start` of length `size` must move to lie between `low` and `high`.
+double shiftInto(double start, double size, double low, double high) {
+    if (start < low) return low - start;
+    if (start + size > high) return high - start - size;
+    return 0;
+}
+
 }  // namespace
 
 Floor::Floor(Stage& stage, const LevelFloor& floorPlan, const FieldState& state)
@@ -36,6 +44,10 @@ Floor::Floor(Stage& stage, const LevelFloor& floorPlan, const FieldState& state)
         currentHBArray_.push_back(boundsWithin(*clip, *clip->child("HB" + std::to_string(n))));
     }
     placeMonsters(state);
+    // The exit carries its sign; stairs that leave the level may have one put beside them.
+    const ClipPtr& exit = part("EXIT");
+    exitSign_ = exit ? exit->find("exitSign") : clip->find("exitSign");
+    if (exitSign_) exitSignHome_ = exitSign_->position();
 }
 
 void Floor::placeMonsters(const FieldState& state) {
@@ -83,6 +95,51 @@ std::optional<MapMonster> Floor::takeAttacker(const Rect& body) {
     MapMonster attacker = *found;
     currentMobArray_.erase(found);
     return attacker;
+}
+
+void Floor::placeExitSign(const Rect& covered) {
+    if (!exitSign_) return;
+    const Clip& way = *exitSign_->parent();
+    const Rect screen = Rect{0, 0, kStageWidth, kStageHeight}.grown(-kSignMargin);
+    exitSign_->visible = screen.contains(way.stageMatrix().apply(Point{}));
+    Rect marks;  // the arrows that the sign is written under, if the way has any
+    for (const ClipPtr& mark : way.children()) {
+        if (mark != exitSign_) marks = marks.united(mark->stageBounds());
+    }
+
+    // The floor and the way are shown at their own size, so a move on the stage is the same move within them.
+    exitSign_->moveTo(exitSignHome_);
+    Rect sign = exitSign_->stageBounds();
+    const auto shift = [&](double right, double down) {
+        exitSign_->moveTo(exitSign_->x + right, exitSign_->y + down);
+        sign.x += right;
+        sign.y += down;
+    };
+    const auto fits = [&] {
+        return sign.y >= screen.y && sign.bottom() <= screen.bottom() && !sign.overlaps(covered) &&
+               !sign.overlaps(marks);
+    };
+    shift(shiftInto(sign.x, sign.width, screen.x, screen.right()), 0);
+    if (fits()) return;
+    // Under the arrows, or over them.
+    if (!marks.empty()) {
+        const double home = sign.y;
+        for (const double top : {marks.bottom() + kSignMargin, marks.y - kSignMargin - sign.height}) {
+            shift(0, top - sign.y);
+            if (fits()) return;
+        }
+        shift(0, home - sign.y);
+    }
+    // As near its place as the edges and `covered` allow.
+    shift(0, shiftInto(sign.y, sign.height, screen.y, screen.bottom()));
+    if (!sign.overlaps(covered)) return;
+    const double up = sign.bottom() - covered.y + kSignMargin;
+    const double right = covered.right() - sign.x + kSignMargin;
+    if (up < right) {
+        shift(0, -up);
+    } else {
+        shift(right, 0);
+    }
 }
 
 }  // namespace rudi

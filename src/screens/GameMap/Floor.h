@@ -40,9 +40,15 @@ public:
     void rouseMonsters(const Rect& body);
     /// Takes the first monster that attacks `body` out of play.
     std::optional<MapMonster> takeAttacker(const Rect& body);
+    /// Keeps the exit's sign wholly on the screen and off `covered`, a box on the stage, wherever the floor has
+    /// scrolled; it is hidden while the way out is out of sight.
+    void placeExitSign(const Rect& covered);
 
 private:
     void placeMonsters(const FieldState& state);
+
+    ClipPtr exitSign_;
+    Point exitSignHome_;
 
     std::vector<Rect> currentHBArray_;
     std::vector<MapMonster> currentMobArray_;

@@ -79,6 +79,8 @@ void beginVisit(Field& field) {
     handlers.add(field.statusButton->onClick([&field](const PointerEvent&) { goToStatusMenuHandler(field); }));
     handlers.add(field.pushIcon.clip->onClick([&field](const PointerEvent&) { handleMapClicksHandler(field); }));
     handlers.add(field.stage.everyFrame([&field] { runFrame(field); }));
+    handlers.add(field.stage.everyFrame(
+        [&field] { field.floor->placeExitSign(field.pad.clip->visible ? field.pad.clip->stageBounds() : Rect{}); }));
 }
 
 }  // namespace rudi

@@ -9,6 +9,18 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
+/// Where a clip lies among all that are drawn: one that compares greater is drawn above.
+std::vector<std::size_t> depth(const Clip& clip) {
+    std::vector<std::size_t> path;
+    for (const Clip* part = &clip; part->parent() != nullptr; part = part->parent()) {
+        const auto& siblings = part->parent()->children();
+        const auto at =
+            std::ranges::find_if(siblings, [part](const ClipPtr& sibling) { return sibling.get() == part; });
+        path.insert(path.begin(), static_cast<std::size_t>(at - siblings.begin()));
+    }
+    return path;
+}
+
 /// The heroes have 135 hit points, 36 power and mind and 24 defense and clarity, and act in slot order before the
 /// foes. Every draw is `luck`, which as it stands fails every chance.
 class Battle : public testing::Test, public Arena {
@@ -176,6 +188,24 @@ TEST_F(Battle, ASpecialOnAllPoisonsAndFeedsTheChargeOfHeroesWhoThriveOnHits) {
     EXPECT_EQ(hero(2).chargeLevel, 2);
 }
 
+TEST_F(Battle, NumbersOverHeroesSpringClearOfTheirCards) {
+    mobs[0].mobBehavior = MobBehavior::bossVile;
+    mobs[0].mobAnimSet = "BossVile";
+    mobs[0].mobSpeed = 30;
+    mobs[0].mobSpecial[1] = {.MC = "MEbane", .Mod = 1.5};
+    start();
+    const Rect cards = game.shown("COMBATDISPLAY").at(0)->stageBounds();
+    bool ticked = false;
+    for (int tick = 0; tick < 600 && !HasFailure(); ++tick) {
+        game.run(1);
+        for (const char* number : {"DMGBOX1", "DMGBOX2"}) {
+            for (const ClipPtr& box : game.shown(number)) EXPECT_FALSE(box->stageBounds().overlaps(cards)) << tick;
+        }
+        ticked = ticked || !game.shown("DMGBOX2").empty();
+    }
+    EXPECT_TRUE(ticked) << "the poison has not ticked";
+}
+
 TEST_F(Battle, ASpecialOnAllThatBorrowsAnEffectDrawnForOneShowsItsVersionForTheParty) {
     mobs[0].mobBehavior = MobBehavior::bossVile;
     mobs[0].mobAnimSet = "BossVile";
@@ -298,6 +328,7 @@ TEST_F(Battle, AHeroFelledAwayFromHomeIsRevivedAtHome) {
         passUntilTurnOf(1);
         act({"GUIfightButton", "target1"});
         ASSERT_NE(C(1).clip->position(), C(1).home);
+        EXPECT_LT(depth(*C(1).clip), depth(*E(0).clip)) << "the fallen lie below those who stand";
         passUntilTurnOf(0);
         tap({"GUIsuperComboButton", skill, "GOBUTTON"});
         EXPECT_FALSE(tryTap("target3"));
@@ -305,6 +336,8 @@ TEST_F(Battle, AHeroFelledAwayFromHomeIsRevivedAtHome) {
         waitForMenu();
         EXPECT_EQ(C(1).hp, hp);
         EXPECT_EQ(C(1).clip->position(), C(1).home);
+        EXPECT_GT(depth(*C(1).clip), depth(*C(0).clip));
+        EXPECT_LT(depth(*C(1).clip), depth(*C(2).clip));
         EXPECT_EQ(battle().fightStats.revives, 1);
     }
 }

@@ -38,6 +38,7 @@ Json childOf(const std::string& name, const Rect& box) {
         child["pages"] =
             Json::parse(R"({"hidden": [], "encounterStart": {"frames": 9, "labels": {"encounterEnd": 8}}})");
     }
+    if (name == "EXIT") child["children"] = Json::parse(R"([{"name": "exitSign", "box": [-45, 16, 90, 16]}])");
     if (name == "lockedDoor") {
         child["pages"]["closed"] = Json::array({{{"name", "doorHitBox"}, {"box", bounds}}});
         child["pages"]["open"] = Json::array({childOf("doorHitBox", kOutOfReach)});
@@ -131,6 +132,14 @@ std::vector<std::string> FieldFixture::readTalk() {
     std::vector<std::string> lines;
     game->runUntil([this] { return shows("BdialogueF"); }, 100);
     while (shows("BdialogueF")) {
+        const ClipPtr box = game->shown("BdialogueF").at(0);
+        const Rect boxBounds = box->stageBounds();
+        const Rect portrait = box->parent()->children().back()->stageBounds();
+        if (!portrait.empty()) {
+            EXPECT_NEAR(portrait.y, boxBounds.y, 2) << "the portrait stands level with the box";
+            EXPECT_NEAR(portrait.bottom(), boxBounds.bottom(), 2);
+            EXPECT_LE(portrait.right(), boxBounds.x);
+        }
         lines.push_back(game->shown("line").at(0)->text());
         if (!game->tap("ACCEPTBUTTON")) break;
     }

@@ -108,6 +108,24 @@ TEST_F(Stairs, PastEitherEndOfTheLevelAreAWayOutLikeTheExit) {
     }
 }
 
+TEST_F(Stairs, TheExitSignStaysWhollyOnScreenAndOffTheArrows) {
+    enter("villageSquare", {{"EXIT", {9000, 9000, 10, 10}}});
+    const Rect screen{0, 0, kStageWidth, kStageHeight};
+    // The exit lands on the arrows, at the left edge, at the bottom edge, and in the middle.
+    for (const Point place : {Point{170, -80}, Point{230, 0}, Point{0, -150}, kOrigin}) {
+        rebuildAt(place);
+        game->run(1);
+        const ClipPtr sign = part("EXIT")->child("exitSign");
+        const Rect bounds = sign->stageBounds();
+        EXPECT_TRUE(sign->shown());
+        EXPECT_EQ(bounds.intersected(screen), bounds) << place.x << ", " << place.y;
+        EXPECT_FALSE(bounds.overlaps(game->shown("GMarrows").at(0)->stageBounds())) << place.x << ", " << place.y;
+    }
+    rebuildAt({400, 0});
+    game->run(1);
+    EXPECT_FALSE(part("EXIT")->child("exitSign")->shown()) << "nothing to point to";
+}
+
 TEST_F(Stairs, AFloorThatDoesNotExistSendsThePartyToTheWorldMap) {
     enter("villageSquare", {});
     map->currentFloor = 7;

@@ -32,6 +32,7 @@ void knockOut(Battlefield& field, Combatant& victim, KillCounter kills) {
     BattleState& battle = field.battle;
     victim.standing = false;
     victim.clip->gotoAndPlay("deadStart");
+    field.restack(victim);
     loseTurns(battle, victim);
     cleanse(field, victim);
 
@@ -78,6 +79,7 @@ void revive(Battlefield& field, Combatant& hero, double share) {
     hero.standing = true;
     hero.hp = roundHalfUp(hero.startinghp * share);
     hero.clip->moveTo(hero.home);
+    field.restack(hero);
     field.setIdles(hero);
     ++field.battle.fightStats.revives;
 }

@@ -24,6 +24,8 @@ public:
     void showBuffs(const Combatant& who);
 
     const ChargePoints& chargePoints(const Combatant& hero) const { return cards_[hero.slot].chargePoints; }
+    /// Where the cards are on the stage.
+    Rect bounds() const { return charHUD_->stageBounds(); }
 
 private:
     struct Card {

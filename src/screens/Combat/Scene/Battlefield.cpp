@@ -27,7 +27,7 @@ const std::vector<Combatant>& placeFigures(Stage& stage, const ClipPtr& layer, B
 }  // namespace
 
 Layers::Layers(Stage& stage, const ClipPtr& screen) : all(screen, stage.createContainer()) {
-    for (ClipPtr* layer : {&ground, &figures, &cards, &effects, &numbers, &pages}) {
+    for (ClipPtr* layer : {&ground, &fallen, &figures, &cards, &effects, &numbers, &pages}) {
         *layer = place(all.clip(), stage.createContainer());
         (*layer)->setClickable(layer == &pages);
     }
@@ -43,6 +43,7 @@ Battlefield::Battlefield(Stage& stage, const ClipPtr& screen, BattleSounds& soun
       display(stage, layers.cards, placeFigures(stage, layers.figures, battle, lineUp)) {
     if (!orders.currentCombatMap.empty()) place(layers.ground, stage.create(orders.currentCombatMap));
     for (const Combatant* who : battle.everyone()) setIdles(*who);
+    lineUpOrder_ = layers.figures->children();
 }
 
 void Battlefield::setIdles(const Combatant& who) const {
@@ -50,6 +51,14 @@ void Battlefield::setIdles(const Combatant& who) const {
         who.clip->gotoAndStop("idleStart");
     } else {
         who.clip->gotoAndPlay("idleStart");
+    }
+}
+
+void Battlefield::restack(const Combatant& who) const {
+    (who.standing ? layers.figures : layers.fallen)->addChild(who.clip);
+    // Each layer keeps the order of the line-up, so that those in front stay in front.
+    for (const ClipPtr& clip : lineUpOrder_) {
+        if (clip->parent() == who.clip->parent()) clip->parent()->addChild(clip);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "screens/Combat/Rules/BattleState.h"
 #include "screens/Combat/Scene/BattleDisplay.h"
@@ -19,6 +20,7 @@ struct Layers {
 
     Shown all;
     ClipPtr ground;  ///< the background, and what stands behind the combatants
+    ClipPtr fallen;  ///< the knocked out, who lie below everyone standing wherever they fell
     ClipPtr figures;
     ClipPtr cards;
     ClipPtr effects;
@@ -45,6 +47,8 @@ public:
 
     /// Puts a figure at rest, which in quick mode is a still frame.
     void setIdles(const Combatant& who) const;
+    /// Lays a knocked out figure below all who stand, or stands a revived one up again in its place in the line-up.
+    void restack(const Combatant& who) const;
     Sequence leap(const Combatant& who, Point to) const;
     /// Plays the figure's recoil and its cry.
     void recoil(const Combatant& who, std::size_t voice = 0) const;
@@ -57,6 +61,9 @@ public:
     void restAt(const Combatant& who, std::string_view label);
     /// Plays a sound of the running action when the clip shows the label, unless the handle is dropped first.
     Handle soundAt(const ClipPtr& clip, std::string_view label, std::string_view sound) const;
+
+private:
+    std::vector<ClipPtr> lineUpOrder_;  ///< the figures from the bottom up, as they were first shown
 };
 
 }  // namespace rudi::combat

@@ -1,5 +1,7 @@
 #include "screens/Combat/Scene/DamageBoxes.h"
 
+#include <algorithm>
+
 #include "stage/Numbers.h"
 
 namespace rudi::combat {
@@ -7,10 +9,25 @@ namespace {
 
 constexpr double kBoxScale = 2;
 constexpr const char* kMissed = "RESIST!";
+/// How far the elastic ease goes at its highest, for a rise of length 1: it springs past its end before it settles.
+constexpr double kSpringReach = 1.38;
+constexpr double kClearance = 2;
 
 Sequence spring(Battlefield& field, ClipPtr box, Point at, Rise rise) {
     const Shown shown(field.layers.numbers, box, shifted(at, rise.across, 0), kBoxScale);
-    co_await field.stage.tween(box, Property::y, Ease::elasticOut, at.y - rise.from, at.y - rise.to, rise.seconds);
+    double start = at.y - rise.from;
+    double end = at.y - rise.to;
+    // A number over a figure near the top would spring into the heroes' cards or off the screen: it rises lower.
+    box->y = start + (end - start) * kSpringReach;
+    const Rect highest = box->stageBounds();
+    double lower = -highest.y;
+    if (highest.overlaps(field.display.bounds())) lower = std::max(lower, field.display.bounds().bottom() - highest.y);
+    if (lower > 0) {
+        start += lower + kClearance;
+        end += lower + kClearance;
+    }
+    box->y = start;
+    co_await field.stage.tween(box, Property::y, Ease::elasticOut, start, end, rise.seconds);
 }
 
 ClipPtr damageBox(Stage& stage, const std::string& text, Indicators indicators) {
