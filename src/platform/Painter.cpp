@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <variant>
@@ -15,6 +16,7 @@ constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
 constexpr std::size_t kRasterThreads = 4;  // each parse holds much memory meanwhile
 constexpr int kHeaps = 8;
+constexpr double kFramesAhead = 20;   // how far ahead the tiles to bake first are looked for, in frames of scrolling
 constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
 
 /// Rasters come and go by the megabyte on several threads. Left to itself, the allocator gives each thread a heap of
@@ -26,6 +28,18 @@ void keepHeapsLean() {
         mallopt(M_ARENA_MAX, kHeaps);
         mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     });
+}
+
+/// The tiles that the view will reach first, as it goes on the way it goes.
+std::vector<Tile> inOrderOfNeed(std::vector<Tile> tiles, Point middle, Point heading) {
+    const Point soon{middle.x + heading.x * kFramesAhead, middle.y + heading.y * kFramesAhead};
+    const auto distance = [&](const Tile& tile) {
+        const Point to = tile.area.centre();
+        return std::hypot(to.x - soon.x, to.y - soon.y);
+    };
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [&](const Tile& a, const Tile& b) { return distance(a) < distance(b); });
+    return tiles;
 }
 
 }  // namespace
@@ -253,8 +267,14 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
             } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
                 const SceneryPlan plan = planner_.planFor(*scenery, item, area, cache_);
                 for (const Tile& tile : plan.shown) orderTile(*scenery, plan.scale, tile);
+                // Where the picture's corner lies on the scenery moves as the view scrolls.
+                const Point corner = plan.placed.inverse().apply(Point{0, 0});
+                const Point heading =
+                    lastCorner_ ? Point{corner.x - lastCorner_->x, corner.y - lastCorner_->y} : Point{};
+                lastCorner_ = corner;
                 if (!plan.ahead.empty() && !ahead_.busy()) {
-                    ahead_.start(**scenery, plan.scale, plan.ahead, planner_, cache_);
+                    ahead_.start(**scenery, plan.scale, inOrderOfNeed(plan.ahead, plan.middle, heading), planner_,
+                                 cache_);
                 }
             }
         }

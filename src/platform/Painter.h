@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "platform/AheadBaker.h"
@@ -54,6 +55,7 @@ private:
     Typesetter typesetter_;
     Workers workers_;
     std::atomic<bool> missed_ = false;  ///< by a band, of a raster that was not kept
+    std::optional<Point> lastCorner_;   ///< where the picture's corner lay on the scenery, for the way the view goes
     AheadBaker ahead_;                  ///< last, so that it is waited for before the rest goes
 };
 

@@ -1,6 +1,5 @@
 #include "platform/RasterPlan.h"
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -77,6 +76,7 @@ SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery
     SceneryPlan plan{.scale = rasterScale(item.matrix)};
     plan.placed = placing(item.matrix, plan.scale);
     const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
+    plan.middle = wanted.centre();
     const auto keyOfTile = [&](const Rect& tile) {
         return RasterCache::Key{scenery, plan.scale.x, plan.scale.y, static_cast<int>(tile.x / kTileSize),
                                 static_cast<int>(tile.y / kTileSize)};
@@ -91,15 +91,6 @@ SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery
     for (const Rect& tile : tilesOver(wanted.grown(kBakedAhead * plan.scale.x))) {
         if (!cache.has(keyOfTile(tile))) plan.ahead.push_back({keyOfTile(tile), tile});
     }
-    // The nearest first, as the walker reaches them.
-    const Point middle = wanted.centre();
-    std::stable_sort(plan.ahead.begin(), plan.ahead.end(), [&](const Tile& a, const Tile& b) {
-        const auto distance = [&](const Tile& tile) {
-            const Point to = tile.area.centre();
-            return std::hypot(to.x - middle.x, to.y - middle.y);
-        };
-        return distance(a) < distance(b);
-    });
     return plan;
 }
 

@@ -29,6 +29,7 @@ struct Tile {
 struct SceneryPlan {
     Point scale;
     Matrix placed;
+    Point middle;  ///< of what is shown, in the tiles' pixels
     std::vector<Tile> shown;
     std::vector<Tile> ahead;
 };
