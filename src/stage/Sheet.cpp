@@ -75,8 +75,12 @@ std::string withQualifiedIds(std::string_view svg, std::string_view path) {
     std::string out;
     out.reserve(svg.size() + svg.size() / 8);
     for (std::size_t at = 0; at < svg.size();) {
-        const char letter = svg[at++];
-        out += letter;
+        // Only a quote or a bracket can open an id; what lies between is copied as it is.
+        std::size_t mark = at;
+        while (mark + 1 < svg.size() && svg[mark] != '"' && svg[mark] != '\'' && svg[mark] != '(') ++mark;
+        out.append(svg.substr(at, mark + 1 - at));
+        const char letter = svg[mark];
+        at = mark + 1;
         if (letter != '"' && letter != '\'' && letter != '(') continue;
 
         const std::string_view before = svg.substr(0, at - 1);
