@@ -13,7 +13,7 @@ std::span<const Quest> allQuests() {
         {.index = 1, .floor = "villageInnSecondFloor", .name = "MyMapIsGone", .portrait = "PortraitNPC2",
          .type = questItem, .requirement = {"LostMap"}, .additionalQuestItem = "brother1",
          .reward = {.type = accessory, .itemIndex = 56, .SP = 15, .money = 500}},  // BrassCoin
-        {.index = 2, .floor = "wretchedVille", .name = "Brewmaster", .portrait = "PortraitNPCM9",
+        {.index = 2, .floor = "wretchedVille", .name = "Brewmaster", .portrait = "PortraitBrewmaster",
          .type = questItem, .requirement = {"SoggyBarley"}, .additionalQuestItem = "PotentBrew",
          .reward = {.type = quicksilver, .SP = 150, .money = 8500, .icon2 = "QMCpotentBrew"}},
         {.index = 3, .floor = "islandInside", .name = "kill that stone Guardian!", .portrait = "PortraitGuru3",
