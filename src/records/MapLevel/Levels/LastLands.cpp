@@ -34,11 +34,11 @@ LevelDefinition wretchedVille() {
         .people = {
             nurse(2), checkpointKeeper(2), saveKeeper(2),
             {"npc1", "PortraitNPCM9", 1, "npc1"},
-            {"npc2", "PortraitNPCM9", 2, "npc2"},
-            {"npc3", "PortraitNPCM9", 2, "npc3"},
+            {"npc2", "PortraitWretchLantern", 2, "npc2"},
+            {"npc3", "PortraitWretchStick", 2, "npc3"},
             {"npc4", "PortraitNPCM9", 1, "npc4"},
-            {"npc5", "PortraitNPCM9", 1, "npc5"},
-            {"npc6", "PortraitNPCM9", 6, "npc6"},
+            {"npc5", "PortraitWretchMug", 1, "npc5"},
+            {"npc6", "PortraitWretchBrolly", 6, "npc6"},
             {"npc7", "PortraitNPCM9", 1, "npc7"},
         },
     };
