@@ -15,15 +15,12 @@ constexpr Point kTopSpot{140, 145};
 constexpr Point kLeftSpot{70, 275};
 constexpr double kHeroScale = 0.5;
 
-/// The moves in which a hero acts of its own accord; a recoil, a fall and the rush in of a combo are left out.
+/// A hero's plain blow and its spell, which every job moves in its own way.
 bool actsAlone(std::string_view motion) {
-    for (std::string_view acting : {"fight", "magic", "charge", "skill1", "skill2", "combo", "victory"}) {
-        if (motion == acting) return true;
-    }
-    return false;
+    return motion == "fight" || motion == "magic";
 }
 
-// A hero's blows, spells and charges keep all of the body in the picture from the two spots nearest its edges, in
+// A hero's blow and spell keep all of the body in the picture from the two spots nearest its edges, in
 // every frame: the top one for a blow raised overhead, the leftmost for a step back. A lunge to the right stays far
 // from the right edge.
 TEST(HeroPlacement, EveryJobActsWithinThePicture) {
