@@ -297,6 +297,7 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
 
     // The tiles are put together from rasters that all lie ready now.
     std::vector<std::vector<Layer>> layers;
+    layers.reserve(bakings.size());
     for (const Baking& baking : bakings) {
         layers.push_back(layersOf(*baking.scenery, baking.scale, baking.tile.area, &madeCuts));
     }
