@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "clips/BattleClips.h"
 #include "harness/Harness.h"
+#include "platform/Svg.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "records/Mob/MobClass.h"
 #include "stage/ClipDefinition.h"
@@ -13,20 +15,39 @@
 namespace rudi {
 namespace {
 
+/// What a clip draws itself, in the coordinates of `matrix`. A drawing that is turned is measured as turned, since the
+/// upright box round its turned box reaches well beyond it.
+Rect ownSeenBounds(const Clip& clip, const Matrix& matrix) {
+    const ClipDefinition& definition = clip.definition();
+    if (!definition.drawing || definition.box || (matrix.b == 0 && matrix.c == 0))
+        return matrix.apply(clip.ownBounds());
+    std::ostringstream turned;
+    turned.precision(10);
+    turned << "<g transform='matrix(" << matrix.a << ' ' << matrix.b << ' ' << matrix.c << ' ' << matrix.d << ' '
+           << matrix.tx << ' ' << matrix.ty << ")'>" << definition.drawing->svg() << "</g>";
+    static const SvgMeasurer measurer;
+    return measurer.measure(std::move(turned).str());
+}
+
+/// How the parts are measured: quickly as the upright boxes round them, which may reach beyond what is drawn, or as
+/// drawn.
+enum class Measure { boxes, drawn };
+
 /// What is seen of a clip: its parts that are shown, in the coordinates of `matrix`.
-Rect seenBounds(const Clip& clip, const Matrix& matrix) {
+Rect seenBounds(const Clip& clip, const Matrix& matrix, Measure measure = Measure::boxes) {
     if (!clip.visible || clip.alpha < 0.05) return {};
-    Rect bounds = matrix.apply(clip.ownBounds());
+    Rect bounds = measure == Measure::drawn ? ownSeenBounds(clip, matrix) : matrix.apply(clip.ownBounds());
     for (const ClipPtr& child : clip.children()) {
-        const Rect part = seenBounds(*child, matrix * child->matrix());
+        const Rect part = seenBounds(*child, matrix * child->matrix(), measure);
         if (part.empty()) continue;
         bounds = bounds.empty() ? part : bounds.united(part);
     }
     return bounds;
 }
 
-/// The glow about a caster and the streak behind a blow are light, not body.
+/// The glow about a caster, the streak behind a blow and the blood that a blow sheds are not body.
 bool isLight(const Clip& figure, std::size_t child) {
+    if (figure.children()[child]->name == "blood") return true;
     const std::vector<Placement>& placements = figure.definition().placements;
     if (child >= placements.size()) return false;
     const std::string& follows = placements[child].follows;
@@ -35,14 +56,14 @@ bool isLight(const Clip& figure, std::size_t child) {
 
 /// What is seen of a figure but the flat things on the ground about its feet, such as its soft shadow, which may run
 /// out of the picture; and, if asked, but its light.
-Rect seenFigure(const Clip& figure, bool withLight = true) {
+Rect seenFigure(const Clip& figure, bool withLight = true, Measure measure = Measure::boxes) {
     Rect bounds;
     for (std::size_t i = 0; i < figure.children().size(); ++i) {
         const ClipPtr& child = figure.children()[i];
         if (!withLight && isLight(figure, i)) continue;
         const Rect own = seenBounds(*child, child->matrix());
         if (own.empty() || (own.y > -30 && own.bottom() > -2)) continue;
-        const Rect part = seenBounds(*child, figure.matrix() * child->matrix());
+        const Rect part = seenBounds(*child, figure.matrix() * child->matrix(), measure);
         bounds = bounds.empty() ? part : bounds.united(part);
     }
     return bounds;
@@ -119,31 +140,20 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
     EXPECT_GT(bosses.size(), 40U);
 }
 
-// These are being drawn anew, and their blows and spells may still leave the picture.
-const std::set<std::string> kBeingRedrawn = {"BalrogGuardian", "BossBeetle1",  "BossFeralFly1", "GiantSpirit1",
-                                             "GiantSpirit2",   "GiantSpirit3", "GiantSpirit4"};
-// These still reach out of the picture as they strike or cast, and wait for their poses to be mended.
-const std::set<std::string> kToMend = {
-    "BOSSvonDerMeat",     "BossCaveLurker", "BossChimericInsect1", "BossCreeper",       "BossCypherDragon",
-    "BossDemonPrince1",   "BossGeneral1",   "BossIceGigant1",      "BossMamaSlug",      "BossOctoBrain",
-    "BossOzDragon",       "BossQueen",      "BossRelic1",          "BossRiverGuardian", "BossStomachWorm",
-    "BossStoneGuardian1", "BossTevla1",     "BossTheWitch1",       "BossVargosh1",      "BossVile",
-    "MegaBlob1",          "Seraphim1",      "SuperTevlaSpore",     "VoodooBigGuy1",     "WraithKnight1"};
-
 // Nor is any of its body cut as it strikes or casts, though its light may be. It may reach out to the left, where the
 // heroes stand.
 TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
     std::set<std::string> tried;
     for (const BossStand& boss : everyBossStand()) {
         const BattleClip* row = findClip(monsterClips(), boss.clip);
-        if (!row || kBeingRedrawn.contains(boss.clip) || kToMend.contains(boss.clip)) continue;
+        if (!row) continue;
         for (const MotionSpan& span : layOut(row->layout).spans) {
             if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
                 continue;
             Harness harness;
             const ClipPtr clip = placed(harness, boss);
             clip->gotoAndStop(span.beat);
-            const Rect seen = seenFigure(*clip, false);
+            const Rect seen = seenFigure(*clip, false, Measure::drawn);
             tried.insert(boss.clip);
             report(std::string(span.motion).c_str(), boss, seen);
             EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in its " << span.motion;
