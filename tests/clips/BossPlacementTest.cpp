@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "clips/BattleClips.h"
 #include "clips/SeenFigure.h"
 #include "harness/Harness.h"
+#include "platform/Svg.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "records/Mob/MobClass.h"
 #include "stage/ClipDefinition.h"
@@ -52,7 +54,7 @@ std::vector<BossStand> everyBossStand() {
 }
 
 ClipPtr placed(Harness& harness, const BossStand& boss) {
-    const ClipPtr clip = harness.stage.create(boss.clip);
+    ClipPtr clip = harness.stage.create(boss.clip);
     clip->moveTo(boss.stand.spot);
     clip->setScale(boss.stand.scale);
     return clip;
@@ -85,31 +87,20 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
     EXPECT_GT(bosses.size(), 40U);
 }
 
-// These are being drawn anew, and their blows and spells may still leave the picture.
-const std::set<std::string> kBeingRedrawn = {"BalrogGuardian", "BossBeetle1",  "BossFeralFly1", "GiantSpirit1",
-                                             "GiantSpirit2",   "GiantSpirit3", "GiantSpirit4"};
-// These still reach out of the picture as they strike or cast, and wait for their poses to be mended.
-const std::set<std::string> kToMend = {
-    "BOSSvonDerMeat",     "BossCaveLurker", "BossChimericInsect1", "BossCreeper",       "BossCypherDragon",
-    "BossDemonPrince1",   "BossGeneral1",   "BossIceGigant1",      "BossMamaSlug",      "BossOctoBrain",
-    "BossOzDragon",       "BossQueen",      "BossRelic1",          "BossRiverGuardian", "BossStomachWorm",
-    "BossStoneGuardian1", "BossTevla1",     "BossTheWitch1",       "BossVargosh1",      "BossVile",
-    "MegaBlob1",          "Seraphim1",      "SuperTevlaSpore",     "VoodooBigGuy1",     "WraithKnight1"};
-
 // Nor is any of its body cut as it strikes or casts, though its light may be. It may reach out to the left, where the
 // heroes stand.
 TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
     std::set<std::string> tried;
     for (const BossStand& boss : everyBossStand()) {
         const BattleClip* row = findClip(monsterClips(), boss.clip);
-        if (!row || kBeingRedrawn.contains(boss.clip) || kToMend.contains(boss.clip)) continue;
+        if (!row) continue;
         for (const MotionSpan& span : layOut(row->layout).spans) {
             if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
                 continue;
             Harness harness;
             const ClipPtr clip = placed(harness, boss);
             clip->gotoAndStop(span.beat);
-            const Rect seen = seenFigure(*clip, false);
+            const Rect seen = seenFigure(*clip, false, Measure::drawn);
             tried.insert(boss.clip);
             report(std::string(span.motion).c_str(), boss, seen);
             EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in its " << span.motion;
