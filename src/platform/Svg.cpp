@@ -36,20 +36,17 @@ Rect SvgMeasurer::measure(const std::string& svgElements) const {
     // The bounds do not depend on the viewport, but the cost of measuring translucent groups does.
     const RsvgRectangle viewport{0, 0, 16, 16};
     const Document document = parse(svgElements, {});
-    RsvgRectangle ink{};
     GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error) == 0) fail(error);
-    const Rect reckoned{ink.x, ink.y, ink.width, ink.height};
 
-    // That reckoning takes in the origin for any path with no area, such as a stroke of straight lines, and the whole
-    // box of anything turned inside the drawing. What a recording of the drawing covers has neither fault; it is
-    // recorded eight times larger, because the recording rounds out to whole units.
+    // A drawing is measured by what a recording of it covers. The library's own reckoning takes in the origin for any
+    // path with no area, such as a stroke of straight lines, and the whole box of anything turned inside the drawing.
+    // It is recorded eight times larger, because the recording rounds out to whole units.
     constexpr double kFine = 8;
-    const Document scaled = parse(svgElements, Matrix{.a = kFine, .d = kFine});
     const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     {
         const Context cr(cairo_create(recording.get()));
-        if (rsvg_handle_render_document(scaled.get(), cr.get(), &viewport, &error) == 0) fail(error);
+        cairo_scale(cr.get(), kFine, kFine);
+        if (rsvg_handle_render_document(document.get(), cr.get(), &viewport, &error) == 0) fail(error);
     }
     double x = 0;
     double y = 0;
@@ -57,9 +54,12 @@ Rect SvgMeasurer::measure(const std::string& svgElements) const {
     double height = 0;
     cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
     const Rect covered{x / kFine, y / kFine, width / kFine, height / kFine};
-    if (covered.empty()) return reckoned;
-    const Rect both = reckoned.intersected(covered);
-    return both.empty() ? reckoned : both;
+    if (!covered.empty()) return covered;
+
+    // What draws nothing, the library still gives a place and size.
+    RsvgRectangle ink{};
+    if (rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error) == 0) fail(error);
+    return {ink.x, ink.y, ink.width, ink.height};
 }
 
 RasterOrder orderFor(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
