@@ -62,6 +62,8 @@ Sequence CombatClass::win() {
 }
 
 Sequence CombatClass::lose() {
+    // A creature that is still leaving goes at once, with its holder.
+    field_->summonHolder->removeFromParent();
     sounds_->playDefeat();
     GameOverWipe wipe(stage_, view);
     co_await wipe.close();

@@ -376,6 +376,19 @@ TEST_F(Battle, ASupportingCreatureChargesTheFallenWithoutRaisingThem) {
     EXPECT_EQ(C(0).clip->currentFrame(), fallenPose);
 }
 
+TEST_F(Battle, ACreatureStillLeavingWhenThePartyFallsGoesAtOnce) {
+    mobs[0].mobBehavior = MobBehavior::bossVile;
+    mobs[0].mobAnimSet = "BossVile";
+    mobs[0].mobSpecial[1] = {.MC = "MEbane", .Mod = 100};
+    giveSkills({"Summon:Golem"});
+    start();
+    act({"GUIsuperComboButton", "Summon:Golem", "GOBUTTON"});
+    act({"GUIchargeButton"});
+    act({"GUIchargeButton"});
+    waitFor("TRANSITIONGAMEOVER");
+    EXPECT_FALSE(shows("SSGOLEM"));
+}
+
 TEST_F(Battle, AVictoryShowsTheSpoilsAndGivesEachLevelOnePick) {
     screen.mobIDNumber = 101;
     mobs[0].mobHP = 1;

@@ -120,7 +120,7 @@ private:
 
     void noteEffects(const Clip& clip, int depth) {
         effectsSeen.insert(clip.className());
-        if (depth == 3) return;
+        if (depth == 4) return;
         for (const ClipPtr& child : clip.children()) noteEffects(*child, depth + 1);
     }
 

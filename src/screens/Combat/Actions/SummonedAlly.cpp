@@ -58,7 +58,7 @@ Sequence summonStart(Battlefield& field, const Combatant& owner, const SkillClas
 
     field.battle.summonOwner = &owner;
     field.battle.summon.setSummonStats(skill, *owner.hero);
-    field.summonMC = place(field.layers.ground, field.stage.create(skill.skillMC), kSummonSpot, skill.skillMCScale);
+    field.summonMC = place(field.summonHolder, field.stage.create(skill.skillMC), kSummonSpot, skill.skillMCScale);
     field.summonMC->gotoAndPlay("introStart");
     co_await field.stage.label(field.summonMC, "introEnd");
     field.summonMC->gotoAndPlay("idleStart");

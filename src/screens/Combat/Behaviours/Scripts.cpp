@@ -76,7 +76,9 @@ void takeStance(Foe& foe, const std::array<Stance, 3>& stances) {
 // Common monsters
 
 Decision hybrid(Foe& foe) {
-    return foe.roll() >= 0.51 ? foe.rolledSpell(1) : foe.strike();
+    // The spell's added effect is rolled first, whether or not the spell is then cast.
+    const Decision spell = foe.rolledSpell(1);
+    return foe.roll() >= 0.51 ? spell : foe.strike();
 }
 
 Decision superHybrid(Foe& foe) {

@@ -42,6 +42,7 @@ Battlefield::Battlefield(Stage& stage, const ClipPtr& screen, BattleSounds& soun
       layers(stage, screen),
       display(stage, layers.cards, placeFigures(stage, layers.figures, battle, lineUp)) {
     if (!orders.currentCombatMap.empty()) place(layers.ground, stage.create(orders.currentCombatMap));
+    summonHolder = place(layers.ground, stage.createContainer());
     for (const Combatant* who : battle.everyone()) setIdles(*who);
     lineUpOrder_ = layers.figures->children();
 }

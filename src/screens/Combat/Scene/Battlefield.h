@@ -42,8 +42,9 @@ public:
     const bool quickMode;
     const Layers layers;
     BattleDisplay display;
-    ClipPtr summonMC;  ///< the summoned creature, while there is one
-    Scope background;  ///< what goes on while the next action begins
+    ClipPtr summonHolder;  ///< just above the background, where creatures enter, stand and leave
+    ClipPtr summonMC;      ///< the summoned creature, while there is one
+    Scope background;      ///< what goes on while the next action begins
 
     /// Puts a figure at rest, which in quick mode is a still frame.
     void setIdles(const Combatant& who) const;
