@@ -58,13 +58,7 @@ void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items,
         paintInBands(target, items, areas);
         return;
     }
-    for (const Rect& area : areas) {
-        const Context cr(cairo_create(target));
-        addRectangle(cr.get(), area);
-        cairo_clip(cr.get());
-        cairo_paint(cr.get());
-        paintItems(cr.get(), items, area, Sharing::alone);
-    }
+    for (const Rect& area : areas) paintArea(target, items, area, Sharing::alone);
 }
 
 /// Each thread paints a band of rows into a surface of its own over those rows of the target, from the rasters that
@@ -86,25 +80,24 @@ void Painter::paintInBands(cairo_surface_t* target, std::span<const DisplayItem>
         cairo_surface_set_device_offset(rows.get(), 0, -top);
         for (const Rect& area : areas) {
             const Rect inside = area.intersected({0, 1.0 * top, 1.0 * width, 1.0 * (bottom - top)});
-            if (inside.empty()) continue;
-            const Context cr(cairo_create(rows.get()));
-            addRectangle(cr.get(), inside);
-            cairo_clip(cr.get());
-            cairo_paint(cr.get());
-            paintItems(cr.get(), items, inside, Sharing::shared);
+            if (!inside.empty()) paintArea(rows.get(), items, inside, Sharing::shared);
         }
         cairo_surface_flush(rows.get());
     });
     cairo_surface_mark_dirty(target);
     if (missed_) {
-        for (const Rect& area : areas) {
-            const Context cr(cairo_create(target));
-            addRectangle(cr.get(), area);
-            cairo_clip(cr.get());
-            cairo_paint(cr.get());
-            paintItems(cr.get(), items, area, Sharing::alone);
-        }
+        for (const Rect& area : areas) paintArea(target, items, area, Sharing::alone);
     }
+}
+
+/// Clears the area to black and paints the items over it.
+void Painter::paintArea(cairo_surface_t* target, std::span<const DisplayItem> items, const Rect& area,
+                        Sharing sharing) {
+    const Context cr(cairo_create(target));
+    addRectangle(cr.get(), area);
+    cairo_clip(cr.get());
+    cairo_paint(cr.get());
+    paintItems(cr.get(), items, area, sharing);
 }
 
 void Painter::paintItems(cairo_t* cr, std::span<const DisplayItem> items, const Rect& area, Sharing sharing) {

@@ -38,6 +38,7 @@ private:
     /// Paints those of the items that reach into `area`. Shared, it only paints from rasters that are kept, and marks
     /// what it misses.
     void paintItems(cairo_t* cr, std::span<const DisplayItem> items, const Rect& area, Sharing sharing);
+    void paintArea(cairo_surface_t* target, std::span<const DisplayItem> items, const Rect& area, Sharing sharing);
     void paintGroup(cairo_t* cr, const DisplayItem& group, std::span<const DisplayItem> members, const Rect& area,
                     Sharing sharing);
     void paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
