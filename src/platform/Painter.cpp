@@ -14,7 +14,6 @@ namespace {
 constexpr double kCachedPictures = 9;      // the cache holds as many pixels as this many whole pictures
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
-constexpr std::size_t kRasterThreads = 4;  // each parse holds much memory meanwhile
 constexpr int kHeaps = 8;
 constexpr double kFramesAhead = 20;   // how far ahead the tiles to bake first are looked for, in frames of scrolling
 constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
@@ -277,8 +276,7 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
 
     orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
     allocate(orders, bakings.size(), cache_);
-    workers_.run(
-        orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); }, kRasterThreads);
+    workers_.run(orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); });
     std::map<RasterCache::Key, Surface> madeCuts;
     for (Order& made : orders) {
         if (made.cut) {

@@ -22,14 +22,13 @@ Workers::~Workers() {
     for (std::thread& helper : helpers_) helper.join();
 }
 
-void Workers::run(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t threads) {
+void Workers::run(std::size_t count, const std::function<void(std::size_t)>& work) {
     if (count == 0) return;
     {
         const std::lock_guard lock(mutex_);
         work_ = &work;
         count_ = count;
         next_ = 0;
-        most_ = std::max<std::size_t>(threads, 1);
         errors_.assign(count, nullptr);
     }
     if (count > 1) wake_.notify_all();
@@ -47,7 +46,7 @@ void Workers::run(std::size_t count, const std::function<void(std::size_t)>& wor
 /// Takes pieces of the work in hand until none is left.
 void Workers::share() {
     std::unique_lock lock(mutex_);
-    while (work_ != nullptr && next_ < count_ && busy_ < most_) {
+    while (work_ != nullptr && next_ < count_) {
         const std::size_t piece = next_++;
         ++busy_;
         const auto& work = *work_;
@@ -67,7 +66,7 @@ void Workers::share() {
 void Workers::serve() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || (work_ != nullptr && next_ < count_ && busy_ < most_); });
+        wake_.wait(lock, [this] { return stopping_ || (work_ != nullptr && next_ < count_); });
         if (stopping_) return;
         lock.unlock();
         share();

@@ -23,9 +23,9 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    /// Does `work(0)` to `work(count - 1)`, in that order of starting, on at most `threads` threads, and returns when
-    /// all are done. The first failure is thrown here, after the rest are done.
-    void run(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t threads = SIZE_MAX);
+    /// Does `work(0)` to `work(count - 1)`, in that order of starting, and returns when all are done. The first
+    /// failure is thrown here, after the rest are done.
+    void run(std::size_t count, const std::function<void(std::size_t)>& work);
     /// The helpers and the asking thread.
     std::size_t threads() const { return helpers_.size() + 1; }
 
@@ -40,7 +40,6 @@ private:
     std::size_t count_ = 0;
     std::size_t next_ = 0;
     std::size_t busy_ = 0;  ///< pieces being done now
-    std::size_t most_ = 0;  ///< threads that may do them
     std::vector<std::exception_ptr> errors_;
     bool stopping_ = false;
     std::vector<std::thread> helpers_;  ///< last, so that the rest is there while they start and stop

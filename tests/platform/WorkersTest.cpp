@@ -8,27 +8,24 @@
 namespace rudi {
 namespace {
 
-// Rounds follow one another on the same threads: each piece is done once, no more threads than allowed are at it,
+// Rounds follow one another on the same threads: each piece is done once, by no more threads at once than the pool has,
 // and a failure reaches the asking thread only after the other pieces are done.
-TEST(Workers, EachPieceIsDoneOnceWithinTheLimitAndAFailureComesBackAfterTheRest) {
+TEST(Workers, EachPieceIsDoneOnceAndAFailureComesBackAfterTheRest) {
     Workers workers(3);
     EXPECT_EQ(workers.threads(), 4U);
-    for (const std::size_t limit : {SIZE_MAX, std::size_t{2}, std::size_t{1}}) {
+    for (int round = 0; round < 3; ++round) {
         std::vector<std::atomic<int>> done(200);
         std::atomic<int> atOnce = 0;
         std::atomic<int> most = 0;
-        workers.run(
-            done.size(),
-            [&](std::size_t i) {
-                const int now = ++atOnce;
-                for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
-                }
-                ++done[i];
-                --atOnce;
-            },
-            limit);
+        workers.run(done.size(), [&](std::size_t i) {
+            const int now = ++atOnce;
+            for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+            }
+            ++done[i];
+            --atOnce;
+        });
         for (const std::atomic<int>& count : done) ASSERT_EQ(count, 1);
-        EXPECT_LE(most, static_cast<int>(std::min<std::size_t>(limit, workers.threads())));
+        EXPECT_LE(most, static_cast<int>(workers.threads()));
     }
 
     std::atomic<int> finished = 0;
