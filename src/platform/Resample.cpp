@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::uint32_t kLanes = 0x00ff00ffU;
 
 /// Between two pixels, `weight` (0 to 256) of the way from `a` to `b`, two channels at a time.
-std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
     const std::uint32_t redBlue = (((a & kLanes) * rest + (b & kLanes) * weight) >> 8U) & kLanes;
     const std::uint32_t alphaGreen = (((a >> 8U) & kLanes) * rest + ((b >> 8U) & kLanes) * weight) & ~kLanes;
@@ -19,11 +20,11 @@ std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 }
 
 /// A pixel with `weight` (0 to 256) of its strength.
-std::uint32_t weakened(std::uint32_t pixel, std::uint32_t weight) {
+inline std::uint32_t weakened(std::uint32_t pixel, std::uint32_t weight) {
     return (((pixel & kLanes) * weight >> 8U) & kLanes) | ((((pixel >> 8U) & kLanes) * weight) & ~kLanes);
 }
 
-void paintOver(std::uint32_t& target, std::uint32_t pixel) {
+[[gnu::always_inline]] inline void paintOver(std::uint32_t& target, std::uint32_t pixel) {
     const std::uint32_t opacity = pixel >> 24U;
     if (opacity == 255) {
         target = pixel;
@@ -137,7 +138,14 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
         for (int i = from; i < to; ++i, u += stepX, v += stepY) {
             const auto* upper =
                 reinterpret_cast<const std::uint32_t*>(source.data + (v >> 16) * source.stride) + (u >> 16);
-            const std::uint32_t corners[4] = {upper[0], upper[1], upper[below], upper[below + 1]};
+            // Two pixels side by side are read at once, and a patch with nothing in it is passed over.
+            std::uint64_t high = 0;
+            std::uint64_t low = 0;
+            std::memcpy(&high, upper, sizeof high);
+            std::memcpy(&low, upper + below, sizeof low);
+            if ((high | low) == 0) continue;
+            const std::uint32_t corners[4] = {static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(high >> 32),
+                                              static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32)};
             blend(row.line + i, corners, u, v);
         }
     };
