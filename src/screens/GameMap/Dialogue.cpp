@@ -27,6 +27,7 @@ void alongside(Clip& portrait, const Rect& box) {
 Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place) {
     const BoxLayout& layout = place == BoxPlace::top ? kTop : kBottom;
     const ClipPtr dialogue = stage.createContainer();
+    dialogue->name = kTalkName;
     const auto add = [&dialogue](ClipPtr part, Point at, double scale) {
         part->moveTo(at);
         part->setScale(scale);
@@ -37,6 +38,7 @@ Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place
     const ClipPtr text = add(stage.createText("", kTalkFormat), layout.text, 1);
     text->name = "line";
     const ClipPtr nextButton = add(stage.create("ACCEPTBUTTON"), {345, 265}, 0.8);
+    nextButton->name = kTalkNextButton;
     view.addChild(dialogue);
 
     for (const Line& line : talk) {

@@ -1,6 +1,7 @@
 #include "screens/GameMap/Visit.h"
 
 #include "screens/GameMap/Chests.h"
+#include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Encounters.h"
 #include "screens/GameMap/Field.h"
 #include "screens/GameMap/Services.h"
@@ -63,6 +64,18 @@ void runFrame(Field& field) {
     }
 }
 
+/// What the exit sign must keep clear of: the arrow pad, and while someone talks, the button that goes on.
+Rect coveredBelow(const Field& field) {
+    Rect covered = field.pad.clip->visible ? field.pad.clip->stageBounds() : Rect{};
+    // The talk lies right on the view, so its direct children are enough to look through, every frame.
+    for (const ClipPtr& shown : field.view->children()) {
+        if (shown->name != kTalkName) continue;
+        const Rect button = shown->child(kTalkNextButton)->stageBounds();
+        covered = covered.empty() ? button : covered.united(button);
+    }
+    return covered;
+}
+
 }  // namespace
 
 void beginVisit(Field& field) {
@@ -79,8 +92,7 @@ void beginVisit(Field& field) {
     handlers.add(field.statusButton->onClick([&field](const PointerEvent&) { goToStatusMenuHandler(field); }));
     handlers.add(field.pushIcon.clip->onClick([&field](const PointerEvent&) { handleMapClicksHandler(field); }));
     handlers.add(field.stage.everyFrame([&field] { runFrame(field); }));
-    handlers.add(field.stage.everyFrame(
-        [&field] { field.floor->placeExitSign(field.pad.clip->visible ? field.pad.clip->stageBounds() : Rect{}); }));
+    handlers.add(field.stage.everyFrame([&field] { field.floor->placeExitSign(coveredBelow(field)); }));
 }
 
 }  // namespace rudi
