@@ -6,6 +6,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rudi {
 namespace {
 
@@ -17,6 +21,32 @@ inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t wei
     const std::uint32_t redBlue = (((a & kLanes) * rest + (b & kLanes) * weight) >> 8U) & kLanes;
     const std::uint32_t alphaGreen = (((a >> 8U) & kLanes) * rest + ((b >> 8U) & kLanes) * weight) & ~kLanes;
     return redBlue | alphaGreen;
+}
+
+/// The four nearest pixels weighed by how far across (`across`, 0 to 255) and down (`down`) the point lies between
+/// them: upper left, upper right, lower left, lower right. The same as weighing the rows with `between`, then the
+/// column.
+inline std::uint32_t weighed(const std::uint32_t (&corners)[4], std::uint32_t across, std::uint32_t down) {
+#if defined(__SSE2__)
+    // Each channel in a 16-bit lane: a channel times a weight is at most 255 * 256, and two of them weigh 256 together,
+    // so no lane overflows, as in `between`.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left =
+        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(corners[2]), static_cast<int>(corners[0])), zero);
+    const __m128i right =
+        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(corners[3]), static_cast<int>(corners[1])), zero);
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(static_cast<short>(256 - across))),
+                                     _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(across)))),
+                       8);
+    const __m128i column = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(rows, _mm_set1_epi16(static_cast<short>(256 - down))),
+                      _mm_mullo_epi16(_mm_srli_si128(rows, 8), _mm_set1_epi16(static_cast<short>(down)))),
+        8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(column, zero)));
+#else
+    return between(between(corners[0], corners[1], across), between(corners[2], corners[3], across), down);
+#endif
 }
 
 /// A pixel with `weight` (0 to 256) of its strength.
@@ -85,14 +115,14 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
     };
     const std::ptrdiff_t below = source.stride / 4;
 
-    const auto blend = [strength](std::uint32_t* into, const std::uint32_t(&corners)[4], std::int64_t u,
-                                  std::int64_t v) {
+    // Inlined by force: called out of line, the call costs as much as the weighing.
+    const auto blend = [strength](std::uint32_t * into, const std::uint32_t(&corners)[4], std::int64_t u,
+                                  std::int64_t v) __attribute__((always_inline)) {
         // The drawings are mostly flat colour, so most pixels need no weighing.
         std::uint32_t pixel = corners[0];
         if (pixel != corners[1] || pixel != corners[2] || pixel != corners[3]) {
-            const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
-            const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
-            pixel = between(between(corners[0], corners[1], across), between(corners[2], corners[3], across), down);
+            pixel = weighed(corners, static_cast<std::uint32_t>((u >> 8) & 0xff),
+                            static_cast<std::uint32_t>((v >> 8) & 0xff));
         } else if (pixel == 0) {
             return;
         }
