@@ -87,24 +87,34 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
     EXPECT_GT(bosses.size(), 40U);
 }
 
-// Nor is any of its body cut as it strikes or casts, though its light may be. It may reach out to the left, where the
-// heroes stand.
+// Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
+// where the heroes stand. Every frame is measured quickly as boxes, and only a frame whose boxes cross an edge is
+// measured again as drawn; a boss is reported at its first frame that is cut.
 TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
     std::set<std::string> tried;
     for (const BossStand& boss : everyBossStand()) {
         const BattleClip* row = findClip(monsterClips(), boss.clip);
         if (!row) continue;
+        Harness harness;
+        const ClipPtr clip = placed(harness, boss);
+        tried.insert(boss.clip);
+        bool cut = false;
         for (const MotionSpan& span : layOut(row->layout).spans) {
             if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
                 continue;
-            Harness harness;
-            const ClipPtr clip = placed(harness, boss);
-            clip->gotoAndStop(span.beat);
-            const Rect seen = seenFigure(*clip, false, Measure::drawn);
-            tried.insert(boss.clip);
-            report(std::string(span.motion).c_str(), boss, seen);
-            EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in its " << span.motion;
-            EXPECT_GE(seen.y, 0) << boss.clip << " crosses the top in its " << span.motion;
+            for (int frame = span.first; frame <= span.last && !cut; ++frame) {
+                clip->gotoAndStop(frame);
+                const auto crosses = [](const Rect& seen) { return seen.right() > 480 || seen.y < 0; };
+                if (!crosses(seenFigure(*clip, false))) continue;
+                const Rect seen = seenFigure(*clip, false, Measure::drawn);
+                if (!crosses(seen)) continue;
+                cut = true;
+                ADD_FAILURE() << boss.clip << " at " << boss.stand.spot.x << " in its " << span.motion << ", frame "
+                              << frame - span.first << " of " << span.last - span.first << " (blow at "
+                              << span.beat - span.first << "): " << std::max(0.0, seen.right() - 480)
+                              << " over the right edge, " << std::max(0.0, -seen.y) << " over the top";
+            }
+            if (cut) break;
         }
     }
     EXPECT_GT(tried.size(), 15U);
