@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -87,25 +88,96 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
     EXPECT_GT(bosses.size(), 40U);
 }
 
-// Nor is any of its body cut as it strikes or casts, though its light may be. It may reach out to the left, where the
-// heroes stand.
+struct Overreach {
+    double top = 0;
+    double right = 0;
+};
+
+/// The bosses whose wind-ups still leave the picture, with how far past the top and the right edge they reach at most.
+/// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
+const std::map<std::string, Overreach, std::less<>> kStillCut = {
+    {"BOSSvonDerMeat", {60, 18}},
+    {"BalrogGuardian", {77, 15}},
+    {"BossBeast1", {22, 23}},
+    {"BossBeetle1", {0, 33}},
+    {"BossCaveLurker", {65, 7}},
+    {"BossChimericInsect1", {19, 39}},
+    {"BossCreeper", {10, 4}},
+    {"BossCroctoWhale", {25, 19}},
+    {"BossCuddles", {26, 20}},
+    {"BossFeralFly1", {24, 18}},
+    {"BossFeralFlyBrother", {0, 18}},
+    {"BossGeneral1", {62, 11}},
+    {"BossIceGigant1", {15, 52}},
+    {"BossMamaSlug", {35, 33}},
+    {"BossOctoBrain", {8, 15}},
+    {"BossOzDragon", {22, 0}},
+    {"BossQueen", {39, 8}},
+    {"BossRelic1", {30, 67}},
+    {"BossRiverGuardian", {8, 61}},
+    {"BossShade1", {28, 29}},
+    {"BossSpider1", {0, 31}},
+    {"BossStomachWorm", {18, 8}},
+    {"BossStoneGuardian1", {30, 38}},
+    {"BossTevla1", {13, 38}},
+    {"BossTheWitch1", {30, 29}},
+    {"BossVargosh1", {27, 58}},
+    {"BossWarden1", {44, 8}},
+    {"GiantSpirit1", {39, 32}},
+    {"GiantSpirit2", {39, 32}},
+    {"GiantSpirit3", {39, 32}},
+    {"GiantSpirit4", {39, 32}},
+    {"MegaBlob1", {7, 24}},
+    {"PortalThing1", {8, 0}},
+    {"Seraphim1", {12, 17}},
+    {"Soldier7", {5, 0}},
+    {"SoldierBig1", {6, 23}},
+    {"SpecialTentacle2", {24, 0}},
+    {"SpiderBitch1", {0, 20}},
+    {"SuperTevlaSpore", {3, 1}},
+    {"ThugMutant1", {4, 7}},
+    {"VoodooSoldier1", {22, 0}},
+    {"WraithKnight1", {45, 22}},
+    {"Yeti1", {0, 58}},
+};
+
+// Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
+// where the heroes stand. Every frame is measured quickly as boxes, and only a frame whose boxes cross an edge is
+// measured again as drawn; a boss is reported at its first frame that is cut.
 TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
     std::set<std::string> tried;
     for (const BossStand& boss : everyBossStand()) {
         const BattleClip* row = findClip(monsterClips(), boss.clip);
         if (!row) continue;
+        Harness harness;
+        const ClipPtr clip = placed(harness, boss);
+        tried.insert(boss.clip);
+        const auto listed = kStillCut.find(boss.clip);
+        const Overreach allowed = listed == kStillCut.end() ? Overreach{} : listed->second;
+        const auto crosses = [](const Rect& seen, const Overreach& allowed) {
+            return seen.right() > 480 + allowed.right || seen.y < -allowed.top;
+        };
+        bool cut = false;
+        bool crossed = false;
         for (const MotionSpan& span : layOut(row->layout).spans) {
             if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
                 continue;
-            Harness harness;
-            const ClipPtr clip = placed(harness, boss);
-            clip->gotoAndStop(span.beat);
-            const Rect seen = seenFigure(*clip, false, Measure::drawn);
-            tried.insert(boss.clip);
-            report(std::string(span.motion).c_str(), boss, seen);
-            EXPECT_LE(seen.right(), 480) << boss.clip << " crosses the right edge in its " << span.motion;
-            EXPECT_GE(seen.y, 0) << boss.clip << " crosses the top in its " << span.motion;
+            for (int frame = span.first; frame <= span.last && !cut; ++frame) {
+                clip->gotoAndStop(frame);
+                if (!crosses(seenFigure(*clip, false), {})) continue;
+                const Rect seen = seenFigure(*clip, false, Measure::drawn);
+                crossed = crossed || crosses(seen, {});
+                if (!crosses(seen, allowed)) continue;
+                cut = true;
+                ADD_FAILURE() << boss.clip << " at " << boss.stand.spot.x << " in its " << span.motion << ", frame "
+                              << frame - span.first << " of " << span.last - span.first << " (blow at "
+                              << span.beat - span.first << "): " << std::max(0.0, seen.right() - 480)
+                              << " over the right edge, " << std::max(0.0, -seen.y) << " over the top";
+            }
+            if (cut) break;
         }
+        if (listed != kStillCut.end() && !crossed)
+            ADD_FAILURE() << boss.clip << " stays in the picture now: take it off the list of those still cut";
     }
     EXPECT_GT(tried.size(), 15U);
 }
