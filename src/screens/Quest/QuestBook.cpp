@@ -40,7 +40,7 @@ std::span<const Quest> allQuests() {
         {.index = 10, .floor = "sewerMaze", .name = "MyPoorWife!", .portrait = "PortraitNPCM3",
          .type = questItem, .requirement = {"DeadRat"},
          .reward = {.type = quicksilver, .SP = 25, .money = 1500, .key = "BasementKey1", .icon2 = "KEYBASEMENT"}},
-        {.index = 11, .floor = "deepRuins", .name = "TheBlackRaven", .portrait = "PortraitNPCM9",
+        {.index = 11, .floor = "deepRuins", .name = "TheBlackRaven", .portrait = "PortraitRook",
          .type = questItem, .requirement = {"RavenStatue"}, .startNeed = "axeIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 4}},  // Axe
         {.index = 12, .floor = "clifftownPeak", .name = "Goremon", .portrait = "PortraitCaptain",
