@@ -25,7 +25,7 @@ std::span<const Quest> allQuests() {
         {.index = 5, .floor = "islandOutside", .name = "AShadyDeal", .portrait = "PortraitNPC7",
          .type = questItem, .requirement = {"TinyRuby"},
          .reward = {.type = money, .SP = 25, .money = 1500, .key = "goldenTicket", .icon2 = "GOLDKEY"}},
-        {.index = 6, .floor = "mountainFrostCave", .name = "Cassiopeia", .portrait = "PortraitNPC5",
+        {.index = 6, .floor = "mountainFrostCave", .name = "Cassiopeia", .portrait = "PortraitStargazer",
          .type = questItem, .requirement = {"FallenStarFragment"},
          .reward = {.type = cassiopeia, .itemIndex = 8, .SP = 25, .money = 1500}},  // CassiopeiaBook
         {.index = 7, .floor = "prisonMainFloor", .name = "Andromeda", .portrait = "PortraitSoldier1",
@@ -40,13 +40,13 @@ std::span<const Quest> allQuests() {
         {.index = 10, .floor = "sewerMaze", .name = "MyPoorWife!", .portrait = "PortraitNPCM3",
          .type = questItem, .requirement = {"DeadRat"},
          .reward = {.type = quicksilver, .SP = 25, .money = 1500, .key = "BasementKey1", .icon2 = "KEYBASEMENT"}},
-        {.index = 11, .floor = "deepRuins", .name = "TheBlackRaven", .portrait = "PortraitNPCM9",
+        {.index = 11, .floor = "deepRuins", .name = "TheBlackRaven", .portrait = "PortraitRook",
          .type = questItem, .requirement = {"RavenStatue"}, .startNeed = "axeIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 4}},  // Axe
         {.index = 12, .floor = "clifftownPeak", .name = "Goremon", .portrait = "PortraitCaptain",
          .type = boss, .requirement = {"octowhaleBrain"}, .startNeed = "spearIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 11}},  // Spear
-        {.index = 13, .floor = "sandLandBeach", .name = "Balen", .portrait = "PortraitNPC5",
+        {.index = 13, .floor = "sandLandBeach", .name = "Balen", .portrait = "PortraitExaminer",
          .type = boss, .requirement = {"demonPrince"}, .startNeed = "wandIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 6}},  // Wand
         {.index = 14, .floor = "towerThroneRoom", .name = "Faith", .portrait = "PortraitKing",
@@ -58,7 +58,7 @@ std::span<const Quest> allQuests() {
         {.index = 16, .floor = "alexandriaMainFloor", .name = "ForMyBrother", .portrait = "PortraitNPC1",
          .type = boss, .requirement = {"creeper"}, .startNeed = "scimitarIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 1}},  // Scimitar
-        {.index = 17, .floor = "checkpointInterior", .name = "QueenOfTheSea", .portrait = "PortraitNPC10",
+        {.index = 17, .floor = "checkpointInterior", .name = "QueenOfTheSea", .portrait = "PortraitJib",
          .type = questItem, .requirement = {"TheQueensPearl"}, .startNeed = "cutlassIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 8}},  // Cutlass
         {.index = 18, .floor = "darkAbyss", .name = "CurseOfTheDarkness", .portrait = "PortraitMonsterChief",
@@ -106,19 +106,19 @@ std::span<const Quest> allQuests() {
         {.index = 33, .floor = "alexandriaEntrance", .name = "TheTruthOfTheWraith", .portrait = "PortraitGuru1",
          .type = boss, .requirement = {"wraithKnight"},
          .reward = {.type = jobWraithKnight, .SP = 100}},
-        {.index = 34, .floor = "ruinsMain", .name = "TheTruthBehindLogan", .portrait = "PortraitNPC10",
+        {.index = 34, .floor = "ruinsMain", .name = "TheTruthBehindLogan", .portrait = "PortraitLoganSon",
          .type = stats, .requirement = {"fightKills"}, .startNeed = "knifeIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 104}},  // Knife
         {.index = 35, .floor = "seasideFishery", .name = "BeingABandit", .portrait = "PortraitGuru2",
          .type = boss, .requirement = {"Billix"},
          .reward = {.type = jobBandito, .SP = 35}},
-        {.index = 36, .floor = "fortessExterior", .name = "BodyAndSoulForever", .portrait = "PortraitNPC2",
+        {.index = 36, .floor = "fortessExterior", .name = "BodyAndSoulForever", .portrait = "PortraitCaneCollector",
          .type = stats, .requirement = {"magicKills"}, .startNeed = "caneIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 105}},  // Cane
         {.index = 37, .floor = "windingMountainPath", .name = "ThePillarOfLife", .portrait = "PortraitNPCtree",
          .type = stats, .requirement = {"comboKills"}, .startNeed = "staffIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 5}},  // Staff
-        {.index = 38, .floor = "superGrottoEntrance", .name = "BeaumontsLegend", .portrait = "PortraitNPC5",
+        {.index = 38, .floor = "superGrottoEntrance", .name = "BeaumontsLegend", .portrait = "PortraitBeaumontSister",
          .type = stats, .requirement = {"victories"}, .startNeed = "beaumontIsReady",
          .reward = {.type = ultimateWeapon, .itemIndex = 107}},  // Beaumont
     };

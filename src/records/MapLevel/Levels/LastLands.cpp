@@ -33,10 +33,10 @@ LevelDefinition wretchedVille() {
         },
         .people = {
             nurse(2), checkpointKeeper(2), saveKeeper(2),
-            {"npc1", "PortraitNPCM9", 1, "npc1"},
+            {"npc1", "PortraitWretchBun", 1, "npc1"},
             {"npc2", "PortraitWretchLantern", 2, "npc2"},
             {"npc3", "PortraitWretchStick", 2, "npc3"},
-            {"npc4", "PortraitNPCM9", 1, "npc4"},
+            {"npc4", "PortraitWretchReeds", 1, "npc4"},
             {"npc5", "PortraitWretchMug", 1, "npc5"},
             {"npc6", "PortraitWretchBrolly", 6, "npc6"},
             {"npc7", "PortraitNPCM9", 1, "npc7"},
