@@ -96,7 +96,6 @@ struct Overreach {
 /// The bosses whose wind-ups still leave the picture, with how far past the top and the right edge they reach at most.
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
-    {"BOSSvonDerMeat", {60, 18}},
     {"BalrogGuardian", {77, 15}},
     {"BossBeast1", {22, 23}},
     {"BossBeetle1", {0, 33}},
@@ -107,7 +106,6 @@ const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BossCuddles", {26, 20}},
     {"BossFeralFly1", {24, 18}},
     {"BossFeralFlyBrother", {0, 18}},
-    {"BossGeneral1", {62, 11}},
     {"BossMamaSlug", {35, 33}},
     {"BossOctoBrain", {8, 15}},
     {"BossOzDragon", {22, 0}},
