@@ -112,7 +112,6 @@ const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BossShade1", {28, 29}},
     {"BossSpider1", {0, 31}},
     {"BossStomachWorm", {18, 8}},
-    {"BossWarden1", {44, 8}},
     {"MegaBlob1", {7, 24}},
     {"PortalThing1", {8, 0}},
     {"Seraphim1", {12, 17}},
@@ -122,7 +121,6 @@ const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"SpiderBitch1", {0, 20}},
     {"ThugMutant1", {4, 7}},
     {"VoodooSoldier1", {22, 0}},
-    {"WraithKnight1", {45, 22}},
     {"Yeti1", {0, 58}},
 };
 
