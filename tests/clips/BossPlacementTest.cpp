@@ -115,13 +115,9 @@ const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"MegaBlob1", {7, 24}},
     {"PortalThing1", {8, 0}},
     {"Seraphim1", {12, 17}},
-    {"Soldier7", {5, 0}},
     {"SoldierBig1", {6, 23}},
     {"SpecialTentacle2", {24, 0}},
     {"SpiderBitch1", {0, 20}},
-    {"ThugMutant1", {4, 7}},
-    {"VoodooSoldier1", {22, 0}},
-    {"Yeti1", {0, 58}},
 };
 
 // Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
