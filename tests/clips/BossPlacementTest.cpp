@@ -98,9 +98,7 @@ struct Overreach {
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
     {"BossBeast1", {22, 23}},
-    {"BossBeetle1", {0, 33}},
     {"BossCaveLurker", {65, 7}},
-    {"BossChimericInsect1", {19, 39}},
     {"BossCreeper", {10, 4}},
     {"BossCroctoWhale", {25, 19}},
     {"BossCuddles", {26, 20}},
@@ -115,7 +113,6 @@ const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"Seraphim1", {12, 17}},
     {"SoldierBig1", {6, 23}},
     {"SpecialTentacle2", {24, 0}},
-    {"SpiderBitch1", {0, 20}},
 };
 
 // Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
