@@ -97,16 +97,11 @@ struct Overreach {
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
-    {"BossBeast1", {22, 23}},
     {"BossCaveLurker", {65, 7}},
-    {"BossCreeper", {10, 4}},
-    {"BossCroctoWhale", {25, 19}},
-    {"BossCuddles", {26, 20}},
     {"BossFeralFly1", {24, 18}},
     {"BossFeralFlyBrother", {0, 18}},
     {"BossMamaSlug", {35, 33}},
     {"BossOctoBrain", {8, 15}},
-    {"BossOzDragon", {22, 0}},
     {"BossSpider1", {0, 31}},
     {"BossStomachWorm", {18, 8}},
     {"MegaBlob1", {7, 24}},
