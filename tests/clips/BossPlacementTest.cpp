@@ -97,17 +97,14 @@ struct Overreach {
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
-    {"BossCaveLurker", {65, 7}},
     {"BossFeralFly1", {24, 18}},
     {"BossFeralFlyBrother", {0, 18}},
     {"BossMamaSlug", {35, 33}},
     {"BossOctoBrain", {8, 15}},
     {"BossSpider1", {0, 31}},
-    {"BossStomachWorm", {18, 8}},
     {"MegaBlob1", {7, 24}},
     {"Seraphim1", {12, 17}},
     {"SoldierBig1", {6, 23}},
-    {"SpecialTentacle2", {24, 0}},
 };
 
 // Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
