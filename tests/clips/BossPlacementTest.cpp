@@ -97,8 +97,6 @@ struct Overreach {
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
-    {"BossFeralFly1", {24, 18}},
-    {"BossFeralFlyBrother", {0, 18}},
     {"BossMamaSlug", {35, 33}},
     {"BossOctoBrain", {8, 15}},
     {"BossSpider1", {0, 31}},
