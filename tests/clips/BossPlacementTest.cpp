@@ -97,10 +97,7 @@ struct Overreach {
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
-    {"BossMamaSlug", {35, 33}},
-    {"BossOctoBrain", {8, 15}},
     {"BossSpider1", {0, 31}},
-    {"MegaBlob1", {7, 24}},
     {"Seraphim1", {12, 17}},
     {"SoldierBig1", {6, 23}},
 };
