@@ -98,7 +98,6 @@ struct Overreach {
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BalrogGuardian", {77, 15}},
     {"BossSpider1", {0, 31}},
-    {"Seraphim1", {12, 17}},
     {"SoldierBig1", {6, 23}},
 };
 
