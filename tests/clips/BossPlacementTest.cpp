@@ -97,7 +97,6 @@ struct Overreach {
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
     {"BOSSvonDerMeat", {60, 18}},
-    {"BalrogGuardian", {77, 15}},
     {"BossBeast1", {22, 23}},
     {"BossBeetle1", {0, 33}},
     {"BossCaveLurker", {65, 7}},
