@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::uint32_t kLanes = 0x00ff00ffU;
 
-/// Between two pixels, `weight` (0 to 256) of the way from `a` to `b`, two channels at a time.
-inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+/// Between two pixels, `weight` (0 to 256) of the way from `a` to `b`, two channels at a time: the rule that `weighed`
+/// follows, and its own way where there are no vector registers.
+[[maybe_unused]] inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
     const std::uint32_t redBlue = (((a & kLanes) * rest + (b & kLanes) * weight) >> 8U) & kLanes;
     const std::uint32_t alphaGreen = (((a >> 8U) & kLanes) * rest + ((b >> 8U) & kLanes) * weight) & ~kLanes;
