@@ -272,9 +272,8 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
     std::vector<Baking> bakings;
     const auto orderTile = [&](const std::shared_ptr<const Scenery>& scenery, Point scale, const Tile& tile) {
         if (cache_.use(tile.key) != nullptr || !ordered.insert(tile.key).second) return;
-        if (ahead_.await(tile.key, cache_))
-            return;  // the helpers are at it already, and nearly done  // the helpers are at it already, and nearly
-                     // done
+        // The helpers are at it already, and nearly done.
+        if (ahead_.await(tile.key, cache_)) return;
         bakings.push_back({scenery, scale, tile});
         for (const Scenery::Piece& piece : scenery->pieces()) {
             const PiecePlan plan = RasterPlanner::planFor(piece, scale, tile.area);
