@@ -107,6 +107,7 @@ void AheadBaker::start(const Scenery& scenery, Point scale, std::span<const Tile
     batch->done = std::async(std::launch::async, [work] {
         Workers helpers(rudi::helpers());
         helpers.run(work->tiles.size(), [work](std::size_t i) {
+            const WorkingAhead ahead;
             try {
                 work->tiles[i].promise.set_value(work->bakeTile(i));
             } catch (...) {

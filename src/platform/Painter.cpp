@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <span>
 #include <variant>
 
 namespace rudi {
@@ -27,6 +28,47 @@ void keepHeapsLean() {
         mallopt(M_ARENA_MAX, kHeaps);
         mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     });
+}
+
+/// A large raster is made in bands of rows on several threads, each band parsing the drawing anew, since drawing a
+/// picture-sized background alone takes longer than all the rest of a frame's new rasters together.
+struct Band {
+    std::size_t order;
+    int top;
+    int rows;
+};
+
+constexpr double kBandPixels = 256 * 256;  // a raster larger than this many is split into bands of about this size
+
+std::vector<Band> bandsOf(std::span<const Order> orders) {
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const Rect& area = orders[i].order.area;
+        const auto height = static_cast<int>(area.height);
+        const int count = std::clamp(static_cast<int>(area.width * area.height / kBandPixels), 1, std::max(height, 1));
+        for (int band = 0; band < count; ++band) {
+            const int top = height * band / count;
+            bands.push_back({i, top, height * (band + 1) / count - top});
+        }
+    }
+    // The largest first, so that no long band is begun last.
+    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
+        return orders[a.order].order.area.width * a.rows > orders[b.order].order.area.width * b.rows;
+    });
+    return bands;
+}
+
+/// Rasterises one band of an order into its rows of the order's surface.
+void rasteriseBand(const Order& order, const Band& band) {
+    if (band.top == 0 && band.rows == static_cast<int>(order.order.area.height)) {
+        rasterise(order.order, order.made.get());
+        return;
+    }
+    RasterOrder part = order.order;
+    part.area.y += band.top;
+    part.area.height = band.rows;
+    const Surface rows(cairo_surface_create_for_rectangle(order.made.get(), 0, band.top, part.area.width, band.rows));
+    rasterise(part, rows.get());
 }
 
 /// The tiles that the view will reach first, as it goes on the way it goes.
@@ -230,9 +272,8 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
     std::vector<Baking> bakings;
     const auto orderTile = [&](const std::shared_ptr<const Scenery>& scenery, Point scale, const Tile& tile) {
         if (cache_.use(tile.key) != nullptr || !ordered.insert(tile.key).second) return;
-        if (ahead_.await(tile.key, cache_))
-            return;  // the helpers are at it already, and nearly done  // the helpers are at it already, and nearly
-                     // done
+        // The helpers are at it already, and nearly done.
+        if (ahead_.await(tile.key, cache_)) return;
         bakings.push_back({scenery, scale, tile});
         for (const Scenery::Piece& piece : scenery->pieces()) {
             const PiecePlan plan = RasterPlanner::planFor(piece, scale, tile.area);
@@ -276,7 +317,8 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
 
     orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
     allocate(orders, bakings.size(), cache_);
-    workers_.run(orders.size(), [&](std::size_t i) { rasterise(orders[i].order, orders[i].made.get()); });
+    const std::vector<Band> bands = bandsOf(orders);
+    workers_.run(bands.size(), [&](std::size_t i) { rasteriseBand(orders[bands[i].order], bands[i]); });
     std::map<RasterCache::Key, Surface> madeCuts;
     for (Order& made : orders) {
         if (made.cut) {

@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::uint32_t kLanes = 0x00ff00ffU;
 
-/// Between two pixels, `weight` (0 to 256) of the way from `a` to `b`, two channels at a time.
-inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+/// Between two pixels, `weight` (0 to 256) of the way from `a` to `b`, two channels at a time: the rule that `weighed`
+/// follows, and its own way where there are no vector registers.
+[[maybe_unused]] inline std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
     const std::uint32_t redBlue = (((a & kLanes) * rest + (b & kLanes) * weight) >> 8U) & kLanes;
     const std::uint32_t alphaGreen = (((a >> 8U) & kLanes) * rest + ((b >> 8U) & kLanes) * weight) & ~kLanes;
@@ -64,19 +65,36 @@ inline std::uint32_t weakened(std::uint32_t pixel, std::uint32_t weight) {
     target = pixel + weakened(target, 256 - opacity - (opacity >> 7U));
 }
 
+/// A step along a row of the target, in the source, with its inverse ready: rows are many and short, and dividing
+/// for each was a good part of the time they took.
+struct Step {
+    std::int64_t size;
+    double inverse;
+
+    explicit Step(std::int64_t step) : size(step), inverse(step == 0 ? 0 : 1.0 / static_cast<double>(step)) {}
+};
+
 /// The steps `i` in [0, `count`) at which `lo <= start + i * step < hi`: a run, as the value moves in a line.
-std::pair<int, int> stepsWithin(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, int count) {
+std::pair<int, int> stepsWithin(std::int64_t start, const Step& along, std::int64_t lo, std::int64_t hi, int count) {
+    const std::int64_t step = along.size;
     const auto inside = [&](int i) {
         const std::int64_t value = start + i * step;
         return value >= lo && value < hi;
     };
     if (step == 0) return inside(0) ? std::pair{0, count} : std::pair{0, 0};
-    double from = static_cast<double>(lo - start) / static_cast<double>(step);
-    double to = static_cast<double>(hi - start) / static_cast<double>(step);
+    // Worked out roughly, then set right on whole steps.
+    double from = static_cast<double>(lo - start) * along.inverse;
+    double to = static_cast<double>(hi - start) * along.inverse;
     if (step < 0) std::swap(from, to);
-    // Worked out in floating point, then set right on whole steps.
-    int first = static_cast<int>(std::clamp(std::ceil(from), 0.0, 1.0 * count));
-    int last = static_cast<int>(std::clamp(std::ceil(to), 0.0, 1.0 * count));
+    // The nearest whole step up, within [0, count], without a call to the maths library.
+    const auto stepAt = [count](double at) {
+        if (!(at > 0)) return 0;  // also for a value that is not a number
+        if (at >= count) return count;
+        const int whole = static_cast<int>(at);
+        return whole < at ? whole + 1 : whole;
+    };
+    int first = stepAt(from);
+    int last = stepAt(to);
     while (first > 0 && inside(first - 1)) --first;
     while (first < last && !inside(first)) ++first;
     while (last < count && inside(last)) ++last;
@@ -139,15 +157,17 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
         int first, inFirst, inLast, last;
     };
     const int count = right - left;
+    const Step alongX(stepX);
+    const Step alongY(stepY);
     const auto rowAt = [&](int y) {
         const Point start = back.apply(Point{left + 0.5, y + 0.5});
         Row row{reinterpret_cast<std::uint32_t*>(target.data + static_cast<std::ptrdiff_t>(y) * target.stride) + left,
                 static_cast<std::int64_t>(std::llround((start.x - 0.5) * kOne)),
                 static_cast<std::int64_t>(std::llround((start.y - 0.5) * kOne))};
-        std::tie(row.first, row.last) = common(stepsWithin(row.u0, stepX, -kWhole, source.width * kWhole, count),
-                                               stepsWithin(row.v0, stepY, -kWhole, source.height * kWhole, count));
-        std::tie(row.inFirst, row.inLast) = common(stepsWithin(row.u0, stepX, 0, (source.width - 1) * kWhole, count),
-                                                   stepsWithin(row.v0, stepY, 0, (source.height - 1) * kWhole, count));
+        std::tie(row.first, row.last) = common(stepsWithin(row.u0, alongX, -kWhole, source.width * kWhole, count),
+                                               stepsWithin(row.v0, alongY, -kWhole, source.height * kWhole, count));
+        std::tie(row.inFirst, row.inLast) = common(stepsWithin(row.u0, alongX, 0, (source.width - 1) * kWhole, count),
+                                                   stepsWithin(row.v0, alongY, 0, (source.height - 1) * kWhole, count));
         if (row.inFirst >= row.inLast) row.inFirst = row.inLast = row.last;
         return row;
     };

@@ -2,7 +2,12 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "platform/SvgPainting.h"
 #include "stage/ClipLibrary.h"
@@ -17,6 +22,52 @@ using Document = Owned<RsvgHandle, g_object_unref>;
     throw std::runtime_error(error != nullptr ? error->message : "not valid SVG");
 }
 
+thread_local bool tAhead = false;
+
+/// The library parses a document much more slowly while other threads parse theirs: they queue for a lock inside it,
+/// and eight threads at once parse fewer documents in a second than one alone, while two or three parse the most.
+/// So only a few threads parse at a time, and those that rasterise ahead of need wait for the others. Drawing what is
+/// parsed goes on in parallel.
+class ParseGate {
+public:
+    ParseGate() : free_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kPlaces))) {}
+
+    void enter() {
+        std::unique_lock lock(mutex_);
+        const bool ahead = tAhead;
+        if (!ahead) ++urgent_;
+        opened_.wait(lock, [&] { return free_ > 0 && (!ahead || urgent_ == 0); });
+        if (!ahead) --urgent_;
+        --free_;
+    }
+
+    void leave() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++free_;
+        }
+        opened_.notify_all();
+    }
+
+private:
+    static constexpr unsigned kPlaces = 3;
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    int free_;
+    int urgent_ = 0;  ///< threads waiting that do not work ahead
+};
+
+ParseGate gGate;
+
+/// A parse of its own in the gate.
+class Parsing {
+public:
+    Parsing() { gGate.enter(); }
+    ~Parsing() { gGate.leave(); }
+    Parsing(const Parsing&) = delete;
+    Parsing& operator=(const Parsing&) = delete;
+};
+
 Document parse(const std::string& elements, const Matrix& m) {
     std::ostringstream svg;
     svg.precision(10);
@@ -25,6 +76,7 @@ Document parse(const std::string& elements, const Matrix& m) {
         << "</g></svg>";
     const std::string text = std::move(svg).str();
     GError* error = nullptr;
+    const Parsing parsing;
     Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     if (!document) fail(error);
     return document;
@@ -60,6 +112,12 @@ Rect SvgMeasurer::measure(const std::string& svgElements) const {
     RsvgRectangle ink{};
     if (rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error) == 0) fail(error);
     return {ink.x, ink.y, ink.width, ink.height};
+}
+
+WorkingAhead::WorkingAhead() : before_(std::exchange(tAhead, true)) {}
+
+WorkingAhead::~WorkingAhead() {
+    tAhead = before_;
 }
 
 RasterOrder orderFor(const Drawing& drawing, const Matrix& matrix, const Rect& area) {

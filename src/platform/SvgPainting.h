@@ -18,6 +18,19 @@ struct RasterOrder {
 
 RasterOrder orderFor(const Drawing& drawing, const Matrix& matrix, const Rect& area);
 
+/// Marks the calling thread as one that rasterises ahead of need, for as long as the returned guard lives: where
+/// drawings wait to be parsed, those of the other threads go first.
+class WorkingAhead {
+public:
+    WorkingAhead();
+    ~WorkingAhead();
+    WorkingAhead(const WorkingAhead&) = delete;
+    WorkingAhead& operator=(const WorkingAhead&) = delete;
+
+private:
+    bool before_;
+};
+
 /// A transparent surface of the area's size.
 Surface blankSurface(const Rect& area);
 

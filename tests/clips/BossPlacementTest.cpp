@@ -96,7 +96,6 @@ struct Overreach {
 /// The bosses whose wind-ups still leave the picture, with how far past the top and the right edge they reach at most.
 /// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
 const std::map<std::string, Overreach, std::less<>> kStillCut = {
-    {"BalrogGuardian", {77, 15}},
     {"BossSpider1", {0, 31}},
     {"SoldierBig1", {6, 23}},
 };

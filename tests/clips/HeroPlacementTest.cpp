@@ -15,32 +15,31 @@ constexpr Point kTopSpot{140, 145};
 constexpr Point kLeftSpot{70, 275};
 constexpr double kHeroScale = 0.5;
 
-/// A hero's plain blow and its spell, which every job moves in its own way.
-bool actsAlone(std::string_view motion) {
-    return motion == "fight" || motion == "magic";
-}
-
-// A hero's blow and spell keep all of the body in the picture from the two spots nearest its edges, in
-// every frame: the top one for a blow raised overhead, the leftmost for a step back. A lunge to the right stays far
-// from the right edge.
-TEST(HeroPlacement, EveryJobActsWithinThePicture) {
+// In every motion a hero plays, from its rest to its fall, all of the body stays in the picture from the two spots
+// nearest its edges, in every frame: the top one for a blow or a cheer raised overhead, the leftmost for a step back,
+// a recoil or a fall. A lunge to the right stays far from the right edge. Only the first frame that leaves the
+// picture is told for each motion, so that a fault reads as one line.
+TEST(HeroPlacement, EveryJobMovesWithinThePicture) {
     for (const BattleClip& row : heroClips()) {
         Harness harness;
         const ClipPtr clip = harness.stage.create(row.name);
         clip->setScale(kHeroScale);
         for (const MotionSpan& span : layOut(row.layout).spans) {
-            if (!actsAlone(span.motion)) continue;
             for (int frame = span.first; frame <= span.last; ++frame) {
                 clip->gotoAndStop(frame);
                 clip->moveTo(kTopSpot);
                 const Rect high = seenFigure(*clip, false);
                 clip->moveTo(kLeftSpot);
                 const Rect low = seenFigure(*clip, false);
-                EXPECT_GE(high.y, 0) << row.name << " crosses the top in its " << span.motion << " on frame " << frame;
-                EXPECT_GE(low.x, 0) << row.name << " crosses the left edge in its " << span.motion << " on frame "
-                                    << frame;
-                EXPECT_LE(low.right(), 480) << row.name << " crosses the right edge in its " << span.motion;
-                if (high.y < 0 || low.x < 0) break;
+                const char* edge = high.y < 0          ? "top"
+                                   : low.x < 0         ? "left edge"
+                                   : low.right() > 480 ? "right edge"
+                                                       : nullptr;
+                if (!edge) continue;
+                const double by = high.y < 0 ? -high.y : low.x < 0 ? -low.x : low.right() - 480;
+                ADD_FAILURE() << row.name << " crosses the " << edge << " by " << by << " in its " << span.motion
+                              << " on frame " << frame;
+                break;
             }
         }
     }
