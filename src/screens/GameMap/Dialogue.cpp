@@ -38,7 +38,6 @@ Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place
     const ClipPtr text = add(stage.createText("", kTalkFormat), layout.text, 1);
     text->name = "line";
     const ClipPtr nextButton = add(stage.create("ACCEPTBUTTON"), {345, 265}, 0.8);
-    nextButton->name = kTalkNextButton;
     view.addChild(dialogue);
 
     for (const Line& line : talk) {

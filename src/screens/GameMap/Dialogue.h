@@ -11,9 +11,8 @@ enum class BoxPlace { top, bottom };
 /// The format of a line in the dialogue box: three lines, centred in the box, which ends above the walker's head.
 inline constexpr TextFormat kTalkFormat{.size = 16, .width = 310, .height = 70, .valign = Align::centre};
 
-/// The instance names of the talk on top of the view and of its next button, which the field keeps its signs clear of.
+/// The instance name of the talk on top of the view, by which the field knows that someone talks.
 inline constexpr std::string_view kTalkName = "talk";
-inline constexpr std::string_view kTalkNextButton = "talkNext";
 
 /// Shows `talk` on top of `view`, one line for each tap on the next button.
 Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place = BoxPlace::top);

@@ -97,6 +97,10 @@ std::optional<MapMonster> Floor::takeAttacker(const Rect& body) {
     return attacker;
 }
 
+void Floor::hideExitSign() {
+    if (exitSign_) exitSign_->visible = false;
+}
+
 void Floor::placeExitSign(const Rect& covered) {
     if (!exitSign_) return;
     const Clip& way = *exitSign_->parent();

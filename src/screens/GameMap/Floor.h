@@ -43,6 +43,7 @@ public:
     /// Keeps the exit's sign wholly on the screen and off `covered`, a box on the stage, wherever the floor has
     /// scrolled; it is hidden while the way out is out of sight.
     void placeExitSign(const Rect& covered);
+    void hideExitSign();
 
 private:
     void placeMonsters(const FieldState& state);

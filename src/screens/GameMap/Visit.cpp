@@ -1,5 +1,7 @@
 #include "screens/GameMap/Visit.h"
 
+#include <algorithm>
+
 #include "screens/GameMap/Chests.h"
 #include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Encounters.h"
@@ -64,16 +66,20 @@ void runFrame(Field& field) {
     }
 }
 
-/// What the exit sign must keep clear of: the arrow pad, and while someone talks, the button that goes on.
-Rect coveredBelow(const Field& field) {
-    Rect covered = field.pad.clip->visible ? field.pad.clip->stageBounds() : Rect{};
-    // The talk lies right on the view, so its direct children are enough to look through, every frame.
-    for (const ClipPtr& shown : field.view->children()) {
-        if (shown->name != kTalkName) continue;
-        const Rect button = shown->child(kTalkNextButton)->stageBounds();
-        covered = covered.empty() ? button : covered.united(button);
+/// Whether someone talks on top of the floor. The talk lies right on the view, so its direct children are enough to
+/// look through, every frame.
+bool talking(const Field& field) {
+    return std::ranges::any_of(field.view->children(), [](const ClipPtr& shown) { return shown->name == kTalkName; });
+}
+
+/// The exit's sign is for finding the way, so it steps aside while someone talks: the talkers may stand on it, and
+/// the button that goes on may lie over it.
+void placeExitSign(Field& field) {
+    if (talking(field)) {
+        field.floor->hideExitSign();
+    } else {
+        field.floor->placeExitSign(field.pad.clip->visible ? field.pad.clip->stageBounds() : Rect{});
     }
-    return covered;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ void beginVisit(Field& field) {
     handlers.add(field.statusButton->onClick([&field](const PointerEvent&) { goToStatusMenuHandler(field); }));
     handlers.add(field.pushIcon.clip->onClick([&field](const PointerEvent&) { handleMapClicksHandler(field); }));
     handlers.add(field.stage.everyFrame([&field] { runFrame(field); }));
-    handlers.add(field.stage.everyFrame([&field] { field.floor->placeExitSign(coveredBelow(field)); }));
+    handlers.add(field.stage.everyFrame([&field] { placeExitSign(field); }));
 }
 
 }  // namespace rudi
