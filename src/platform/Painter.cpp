@@ -15,6 +15,9 @@ namespace {
 constexpr double kCachedPictures = 9;      // the cache holds as many pixels as this many whole pictures
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
+// Each band walks all that is shown and sets up each piece anew, so more bands cost more processor time for what they
+// save of the frame's: eight took a tenth more than one, four half as much, and four paint a battle in 9 ms.
+constexpr std::size_t kMostBands = 4;
 constexpr int kHeaps = 8;
 constexpr double kFramesAhead = 20;   // how far ahead the tiles to bake first are looked for, in frames of scrolling
 constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
@@ -109,7 +112,7 @@ void Painter::paintInBands(cairo_surface_t* target, std::span<const DisplayItem>
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     const int stride = cairo_image_surface_get_stride(target);
-    const std::size_t bands = workers_.threads();
+    const std::size_t bands = std::min(workers_.threads(), kMostBands);
     missed_ = false;
     workers_.run(bands, [&](std::size_t band) {
         const int top = static_cast<int>(band * height / bands);
