@@ -49,7 +49,8 @@ void blit(cairo_t* cr, const Raster& raster, const Matrix& placed, double alpha,
     if (edge == CAIRO_EXTEND_NONE && turned && blitResampled(cr, raster, placed, alpha)) return;
     cairo_save(cr);
     transform(cr, placed);
-    cairo_set_source_surface(cr, raster.pixels.get(), raster.area.x, raster.area.y);
+    cairo_set_source_surface(cr, raster.opaque ? raster.opaque.get() : raster.pixels.get(), raster.area.x,
+                             raster.area.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     if (edge != CAIRO_EXTEND_NONE) {
         cairo_pattern_set_extend(cairo_get_source(cr), edge);

@@ -1,5 +1,8 @@
 #include "platform/RasterCache.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace rudi {
 namespace {
 
@@ -8,6 +11,23 @@ std::size_t bytesOf(const Raster& raster) {
 }
 
 }  // namespace
+
+void noteIfOpaque(Raster& raster) {
+    cairo_surface_t* pixels = raster.pixels.get();
+    if (pixels == nullptr || cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32) return;
+    cairo_surface_flush(pixels);
+    const int width = cairo_image_surface_get_width(pixels);
+    const int height = cairo_image_surface_get_height(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    if (data == nullptr || width == 0 || height == 0) return;
+    // Most rasters have a clear corner, and are passed over at their first pixel.
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        if (!std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24U == 0xff; })) return;
+    }
+    raster.opaque = Surface(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, width, height, stride));
+}
 
 std::size_t RasterCache::bytesFor(const Rect& area) {
     constexpr std::size_t kOverhead = 1024;
@@ -35,6 +55,7 @@ const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& ma
         return found->second->second;
     }
     Raster raster = make();  // may itself use the cache
+    noteIfOpaque(raster);
     makeRoom(bytesOf(raster));
     bytes_ += bytesOf(raster);
     entries_.emplace_front(key, std::move(raster));

@@ -14,7 +14,13 @@ namespace rudi {
 struct Raster {
     Surface pixels;
     Rect area;
+    /// The same pixels seen as having no alpha, where every one of them is opaque, as the tiles of a floor's ground
+    /// and the backgrounds of battles are: painted over something, they are copied rather than blended.
+    Surface opaque = {};
 };
+
+/// Gives the raster its view without alpha if all its pixels are opaque.
+void noteIfOpaque(Raster& raster);
 
 /// Keeps the rasters used last, up to a number of bytes.
 class RasterCache {
