@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <sstream>
 
@@ -88,18 +87,6 @@ TEST(BossPlacement, EveryBossAtRestFillsTheRightHalfAndStaysInThePicture) {
     EXPECT_GT(bosses.size(), 40U);
 }
 
-struct Overreach {
-    double top = 0;
-    double right = 0;
-};
-
-/// The bosses whose wind-ups still leave the picture, with how far past the top and the right edge they reach at most.
-/// They may reach no further while they wait to be mended, and each comes off the list once it is mended.
-const std::map<std::string, Overreach, std::less<>> kStillCut = {
-    {"BossSpider1", {0, 31}},
-    {"SoldierBig1", {6, 23}},
-};
-
 // Nor is any of its body cut as it winds up, strikes or casts, though its light may be. It may reach out to the left,
 // where the heroes stand. Every frame is measured quickly as boxes, and only a frame whose boxes cross an edge is
 // measured again as drawn; a boss is reported at its first frame that is cut.
@@ -111,32 +98,25 @@ TEST(BossPlacement, EveryBossStaysInThePictureWhileItStrikesOrCasts) {
         Harness harness;
         const ClipPtr clip = placed(harness, boss);
         tried.insert(boss.clip);
-        const auto listed = kStillCut.find(boss.clip);
-        const Overreach allowed = listed == kStillCut.end() ? Overreach{} : listed->second;
-        const auto crosses = [](const Rect& seen, const Overreach& allowed) {
-            return seen.right() > 480 + allowed.right || seen.y < -allowed.top;
-        };
+        const auto crosses = [](const Rect& seen) { return seen.right() > 480 || seen.y < 0; };
         bool cut = false;
-        bool crossed = false;
         for (const MotionSpan& span : layOut(row->layout).spans) {
             if (span.motion != "fight" && span.motion != "special" && span.motion != "all" && span.motion != "magic")
                 continue;
             for (int frame = span.first; frame <= span.last && !cut; ++frame) {
                 clip->gotoAndStop(frame);
-                if (!crosses(seenFigure(*clip, false), {})) continue;
+                if (!crosses(seenFigure(*clip, false))) continue;
                 const Rect seen = seenFigure(*clip, false, Measure::drawn);
-                crossed = crossed || crosses(seen, {});
-                if (!crosses(seen, allowed)) continue;
+                if (!crosses(seen)) continue;
                 cut = true;
-                ADD_FAILURE() << boss.clip << " at " << boss.stand.spot.x << " in its " << span.motion << ", frame "
-                              << frame - span.first << " of " << span.last - span.first << " (blow at "
-                              << span.beat - span.first << "): " << std::max(0.0, seen.right() - 480)
-                              << " over the right edge, " << std::max(0.0, -seen.y) << " over the top";
+                ADD_FAILURE() << boss.clip << " at " << boss.stand.spot.x << " (scale " << boss.stand.scale
+                              << ") in its " << span.motion << ", frame " << frame - span.first << " of "
+                              << span.last - span.first << " (blow at " << span.beat - span.first
+                              << "): " << std::max(0.0, seen.right() - 480) << " over the right edge, "
+                              << std::max(0.0, -seen.y) << " over the top";
             }
             if (cut) break;
         }
-        if (listed != kStillCut.end() && !crossed)
-            ADD_FAILURE() << boss.clip << " stays in the picture now: take it off the list of those still cut";
     }
     EXPECT_GT(tried.size(), 15U);
 }
