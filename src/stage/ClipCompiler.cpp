@@ -93,20 +93,29 @@ std::shared_ptr<const ClipDefinition> ClipCompiler::compile(const Json& descript
 }
 
 /// The node with what it uses worked in.
-Json ClipCompiler::merged(const Json& node, int depth) {
+Json ClipCompiler::merged(Json node, int depth) {
     if (!node.contains("use")) return node;
     const std::string name = node["use"];
     if (depth > kDeepestNesting) throw std::invalid_argument(name + " uses itself");
 
     Json base = merged(unplaced(filledIn(library_.entry(name), node.value("with", Json::object()))), depth + 1);
     if (!name.starts_with('_')) base["class"] = name;
-    for (const auto& [key, value] : node.items()) {
+    // The node's own values are moved into the base, which may hold a floor's worth of children.
+    for (auto& [key, value] : node.get_ref<Json::object_t&>()) {
         if (key == "children" && base.contains(key)) {
-            base[key].insert(base[key].end(), value.begin(), value.end());
+            Json& children = base[key];
+            if (children.is_array() && value.is_array()) {
+                auto& more = value.get_ref<Json::array_t&>();
+                children.get_ref<Json::array_t&>().insert(children.get_ref<Json::array_t&>().end(),
+                                                          std::make_move_iterator(more.begin()),
+                                                          std::make_move_iterator(more.end()));
+            } else {
+                children.insert(children.end(), value.begin(), value.end());
+            }
         } else if (key == "colors" && base.contains(key)) {
             base[key].update(value);
         } else if (key != "use" && key != "with") {
-            base[key] = value;
+            base[key] = std::move(value);
         }
     }
     return base;

@@ -26,7 +26,7 @@ private:
         int last = Placement::kForEver;
     };
 
-    Json merged(const Json& node, int depth = 0);
+    Json merged(Json node, int depth = 0);
     std::shared_ptr<const ClipDefinition> definitionOf(const Json& node, Paint paint);
     std::shared_ptr<const ClipDefinition> build(const Json& node, Paint paint);
     void readContent(const Json& node, const Paint& paint, ClipDefinition& definition);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stage/ClipLibrary.h"
+#include "stage/Numbers.h"
 #include "stage/Sheet.h"
 
 namespace rudi {
@@ -28,7 +29,7 @@ Paint paintUsedBy(std::string_view svg, Paint paint) {
 }
 
 std::string keyOf(const Paint& paint) {
-    std::string key = '|' + std::to_string(paint.tint) + '|' + std::to_string(paint.tintAmount);
+    std::string key = '|' + std::to_string(paint.tint) + '|' + sixDecimals(paint.tintAmount);
     for (const auto& [name, color] : paint.colors) key += '|' + name + color;
     return key;
 }

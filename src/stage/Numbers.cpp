@@ -24,4 +24,11 @@ std::string numberText(double value) {
     return {digits.begin(), result.ptr};
 }
 
+std::string sixDecimals(double value) {
+    constexpr int kDecimals = 6;
+    std::array<char, 400> digits{};
+    const auto result = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, kDecimals);
+    return {digits.begin(), result.ptr};
+}
+
 }  // namespace rudi

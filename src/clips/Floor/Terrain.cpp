@@ -101,8 +101,7 @@ private:
                 const Look& look = pick(decal.looks, at);
                 const double size = look.scale.value_or(1) * (0.85 + 0.3 * noise(at, 0));
                 svg_ += "<use href='" + look.reference() + "' transform='translate(" + whole(at.x) + ' ' + whole(at.y) +
-                        ")scale(" + std::to_string(noise(at, 1) < 0.5 ? -size : size) + ' ' + std::to_string(size) +
-                        ")'/>";
+                        ")scale(" + sixDecimals(noise(at, 1) < 0.5 ? -size : size) + ' ' + sixDecimals(size) + ")'/>";
             }
         }
     }
