@@ -24,8 +24,9 @@ Json plainKeysOf(Json figure) {
     return figure;
 }
 
+/// The splash is drawn at a fifth of the size at which it is shown.
 Json bloodAt(double x) {
-    return {{"add", {{"name", "blood"}, {"use", "BloodEffect1"}, {"at", {x, -50}}}}};
+    return {{"add", {{"name", "blood"}, {"use", "BloodEffect1"}, {"at", {x, -50}}, {"scale", {5, 5}}}}};
 }
 
 Json scriptOf(ClipScript script) {

@@ -230,6 +230,8 @@ TEST(BattleClips, EachBlowLeavesOneBloodEffectThatEndsBlank) {
         const auto blood = bloodOn(*clip);
         ASSERT_EQ(blood.size(), 3U) << name;
         EXPECT_EQ(blood.back()->position(), (Point{static_cast<double>(x), -50}));
+        EXPECT_EQ(blood.back()->scaleX, 5);
+        EXPECT_EQ(blood.back()->scaleY, 5);
         EXPECT_TRUE(blood.back()->localBounds().empty());
     }
 }

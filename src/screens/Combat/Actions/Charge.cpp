@@ -41,6 +41,7 @@ Sequence chargeGo(Battlefield& field, Combatant& hero) {
 
 Sequence allChargeGo(Battlefield& field) {
     field.sounds.action().play(kChargeSound);
+    // A fallen hero gains the point too but stays down, so the first hero standing gives the cue.
     for (Combatant& hero : field.battle.heroes) {
         if (hero.standing) hero.clip->gotoAndPlay("chargeStart");
         gainCharge(field, hero);
