@@ -165,6 +165,16 @@ TEST_F(Battle, SpellsOnAllReachEveryoneStanding) {
     EXPECT_EQ(C(1).hp, 50 + 28);
 }
 
+TEST_F(Battle, ASpellOnAllFoesDrawsNoticeOnThePageAndAgainAsItLeavesTheHand) {
+    slowFoes();
+    giveSpell("fireBall");
+    start();
+    const double aggro = C(0).aggro;
+    act({"GUImagicButton", "fireBall"});
+    // Two additions, in this order; a single product with 1.2 differs in the last bit here.
+    EXPECT_EQ(C(0).aggro, aggro + 36 * 1.15 + 0.2 * 36 * 1.15);
+}
+
 TEST_F(Battle, ASpecialOnAllPoisonsAndFeedsTheChargeOfHeroesWhoThriveOnHits) {
     mobs[0].mobBehavior = MobBehavior::bossVile;
     mobs[0].mobAnimSet = "BossVile";

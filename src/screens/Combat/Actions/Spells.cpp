@@ -17,6 +17,11 @@ Sequence fly(Battlefield& field, const Cast& cast, ClipPtr effect) {
     turnChargeBonus(field, cast.turn, {ChargeBonus::OnSpellDamage, ChargeBonus::OnSpell});
 }
 
+/// A summoned creature casts in its owner's turn, but draws no notice to the owner.
+bool castByHero(const Cast& cast) {
+    return cast.figure == cast.turn.actor.clip;
+}
+
 double damageTo(const Combatant& target, const Cast& cast) {
     return spellDamage(cast.turn.stats, cast.power, cast.element, targetStats(target), target.wards);
 }
@@ -59,6 +64,7 @@ Sequence targetMagicHandler(Battlefield& field, const Cast& cast, Combatant& tar
 }
 
 Sequence targetMagicAllHandler(Battlefield& field, const Cast& cast) {
+    if (castByHero(cast)) cast.turn.actor.aggro += 0.2 * cast.turn.stats.mind * cast.power;
     co_await conjure(field, cast.figure);
     const ClipPtr effect = field.playEffect(cast.spell.SpellEffect, kScreenCentre);
     co_await fly(field, cast, effect);

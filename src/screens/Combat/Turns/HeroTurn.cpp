@@ -73,7 +73,8 @@ Sequence HeroTurn::magic() {
             co_await targetMagicHandler(field_, cast, *target);
             break;
         case SpellKind::hitAll:
-            commit(1.2 * turn_.stats.mind * cast.power);
+            // The spell itself adds a fifth as much again as it leaves the hand.
+            commit(turn_.stats.mind * cast.power);
             co_await targetMagicAllHandler(field_, cast);
             break;
         case SpellKind::healOne:
