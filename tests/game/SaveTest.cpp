@@ -1,6 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameFixture.h"
+#include "game/Hub/Rewards.h"
+#include "game/Hub/StoryOutcomes.h"
+#include "records/MapLevel/LevelDefinition.h"
+#include "screens/GameMap/Walking.h"
 
 namespace rudi {
 namespace {
@@ -62,8 +66,8 @@ void scramble(GameState& state, Random& random) {
     for (std::size_t i = 0; i < kRosterSize; ++i) {
         CharacterClass& member = state.party.charRoster[(leader + i) % kRosterSize];
         member.charActiveStatus = static_cast<PartySlot>(std::min(i, kFighterCount));
-        member.charAvailable = upTo(1);
-        member.charLevel = upTo(99);
+        member.charAvailable = i < kFighterCount || upTo(1);
+        member.charLevel = 1 + upTo(98);
         member.currentXP = upTo(9999);
         member.currentSP = 1e6;
         member.charJob = &catalogue.allJobArray[upTo(9)];
@@ -134,9 +138,20 @@ TEST_F(SaveTest, ARecordWithAMissingKeyOrAWrongKindIsRefused) {
         damaged[key] = value.is_string() ? Json(1) : Json("1");
         EXPECT_FALSE(loadRecord(damaged, loaded)) << key;
         damaged.erase(key);
-        EXPECT_FALSE(loadRecord(damaged, loaded)) << key;
+        if (key != "currentFloor") {
+            EXPECT_FALSE(loadRecord(damaged, loaded)) << key;
+        }
     }
     EXPECT_EQ(loaded.gameChapter, 0) << "a refused record changes nothing";
+}
+
+TEST_F(SaveTest, ARecordWithoutAFloorGoesOnOnTheWorldMap) {
+    Json noFloor = record();
+    noFloor.erase("currentFloor");
+    GameState loaded;
+    const auto place = loadRecord(noFloor, loaded);
+    ASSERT_TRUE(place);
+    EXPECT_FALSE(place->onField);
 }
 
 TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
@@ -145,7 +160,8 @@ TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
         {"region": "atlantis"}, {"currentFloor": 4}, {"startingX": 1e30}, {"matsArray": [1, 2]}, {"keyArray": [7]},
         {"questStatusArray": ["Done"]}, {"treasureCheckList": [0]}, {"swordLevel": 0}, {"swordLevel": 99},
         {"marsLevel": 5}, {"luluJob": "Plumber"}, {"luluWeapon": "redRing"}, {"luluAcc1": "Sword"}, {"luluBook": ""},
-        {"luluLevel": -1}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"}])");
+        {"luluLevel": -1}, {"luluLevel": 0}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"},
+        {"luluActiveStatus": "char1"}])");
     GameState loaded;
     for (const Json& fault : faults) {
         Json damaged = record();
@@ -162,6 +178,53 @@ TEST_F(SaveTest, TheGreatestHealthBonusThatLoadsCanBeSavedAndLoadedAgain) {
     const auto place = loadRecord(extreme, loaded);
     ASSERT_TRUE(place);
     EXPECT_TRUE(loadRecord(writeRecord(loaded, *place), loaded));
+}
+
+/// From the greatest numbers that a record may hold, a battle won, a level climbed, a passive skill learned and a
+/// story's gift of skill points leave numbers that a record may hold.
+TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
+    Json extreme = record();
+    extreme.update(Json::parse(R"({"kestroLevel": 4294967295, "kestroNextLevelXP": 1, "kestroCurrentSP": 4294967295,
+        "kestroPow": 4294967295, "kestroXP": 4294967295, "rizeviraCurrentXP": 4294967295,
+        "rizeviraCurrentSP": 4294967295, "groupStats": [4294967295, 4294967295, 0, 4294967295, 4294967295,
+        4294967295, 4294967295]})"));
+    GameState played;
+    const auto place = loadRecord(extreme, played);
+    ASSERT_TRUE(place);
+
+    grantRewards(played, {.totalFightXP = 500, .totalFightSP = 9, .monsterLevelAverage = 1});
+    countBattle(played.groupStats, {.fightKills = 2, .magicKills = 1, .deaths = 1, .revives = 1}, true);
+    played.party.Kestro.currentSP = 4294967295;
+    for (const char* passive : {"Pow12", "XP6"}) played.party.Kestro.learn(played.catalogue.skill(passive));
+    applyStoryOutcome("oz", played, field);
+    EXPECT_EQ(played.party.Kestro.charLevel, 4294967295);
+    EXPECT_EQ(played.party.Kestro.charRawPow, 4294967295);
+
+    GameState again;
+    ASSERT_TRUE(loadRecord(writeRecord(played, *place), again));
+    EXPECT_EQ(again.party.Rizevira.currentSP, 4294967295) << "after 350 from the story";
+    EXPECT_EQ(again.groupStats.statArray[StatClass::totalKills], 4294967295);
+}
+
+TEST_F(SaveTest, AFighterWhoHadNotJoinedHasJoinedAfterALoad) {
+    Json benched = record();
+    benched.update(Json::parse(R"({"rizeviraActiveStatus": "inactive", "luluActiveStatus": "char3",
+        "luluAvailable": false})"));
+    GameState loaded;
+    ASSERT_TRUE(loadRecord(benched, loaded));
+    EXPECT_TRUE(loaded.party.Lulu.charAvailable);
+    EXPECT_TRUE(loaded.party.Rizevira.charAvailable) << "one who is benched stays in the party";
+}
+
+TEST_F(SaveTest, AWalkerFarOffItsFloorArrivesAsByTheStairs) {
+    Json astray = record();
+    astray["startingX"] = 90000;
+    const auto place = loadRecord(astray, state);
+    ASSERT_TRUE(place);
+    standAt(place->field);
+    const FloorPoint arrival = findLevelDefinition("swamp")->floors[0].fromAbove.value();
+    EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), underWalker({arrival.x, arrival.y}));
+    EXPECT_EQ(field.floorClip()->position(), underWalker({arrival.x, arrival.y}));
 }
 
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/Outfitter.h"
+#include "bot/Traveller.h"
 #include "soak/Trials.h"
 
 namespace {
@@ -65,13 +66,25 @@ std::string mutated(const std::string& text, const Json& donor, Random& random) 
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// Gives the fault, or nothing if the save continues, its menus open and it can be saved and loaded again.
+/// Fights the first monster on the floor that the walker can reach, if there is one, so that the rewards, a level
+/// climbed and a level-up pick come into what is saved again.
+void fightOnce(bot::Player& player, bot::Onlooker& onlooker) {
+    if (!player.onField()) return;
+    bot::Traveller traveller(player, onlooker);
+    for (const std::string& marker : traveller.markers()) {
+        if (traveller.canReach(marker)) return traveller.use(marker);
+    }
+}
+
+/// Gives the fault, or nothing if the save continues, a battle can be fought, its menus open and it can be saved and
+/// loaded again.
 std::string faultInPlaying(const std::string& save) {
     try {
         bot::Player player(1);
         player.continueFrom(save);
         bot::Onlooker onlooker(player);
         onlooker.settle();
+        fightOnce(player, onlooker);
         bot::Outfitter outfitter(player, onlooker);
         GameState again;
         if (!loadRecord(Json::parse(outfitter.save()), again)) return "it saves to a record that is refused";

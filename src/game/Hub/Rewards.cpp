@@ -8,11 +8,11 @@ namespace rudi {
 namespace {
 
 void learnFromBattle(CharacterClass& member, const BattleRewards& rewards) {
-    member.currentXP += experienceEarned(member, rewards);
-    member.currentSP += skillPointsEarned(member, rewards);
+    kExperience.add(member.currentXP, experienceEarned(member, rewards));
+    kCounts.add(member.currentSP, skillPointsEarned(member, rewards));
     if (member.currentXP < member.nextLevelXP) return;
 
-    member.charLevel += 1;
+    kLevels.add(member.charLevel, 1);
     member.currentXP -= member.nextLevelXP;
     member.nextLevelXP = experienceToPass(member.charLevel);
     member.setCharacterStats();

@@ -2,6 +2,7 @@
 
 #include "game/FieldPlace.h"
 #include "records/GeneralClasses/Lookup.h"
+#include "records/GeneralClasses/Span.h"
 #include "screens/GameMap/GameMapClass.h"
 #include "screens/GameMap/Walking.h"
 
@@ -40,7 +41,7 @@ void leave(CharacterClass& member) {
 
 /// Leaves `nextLevelXP` alone, so the next level comes sooner than it would by the usual curve.
 void setLevel(CharacterClass& member, double level) {
-    member.charLevel = level;
+    member.charLevel = kLevels.clamp(level);
     member.setCharacterStats();
 }
 
@@ -74,7 +75,7 @@ constexpr Outcome kOutcomes[] = {
     {"luluGetsGrabbed", [](Story& s) {
         leave(s.party.Lulu);
         setLevel(s.party.Lulu, s.party.Lulu.charLevel + 2);
-        s.party.Lulu.currentSP += 100;
+        kCounts.add(s.party.Lulu.currentSP, 100);
         join(s.party.Billix, char3);
         setLevel(s.party.Billix, s.party.Kestro.charLevel - 1);
         s.field.GameMapLevelLoader();
@@ -107,7 +108,7 @@ constexpr Outcome kOutcomes[] = {
         join(s.party.Rizevira, char3);
         s.party.Vondermeat.setCharacterStats();
         setLevel(s.party.Rizevira, 22);
-        s.party.Rizevira.currentSP += 350;
+        kCounts.add(s.party.Rizevira.currentSP, 350);
         s.party.Rizevira.nextLevelXP = 2200;
     }},
     {"deathToTheExecutioner", [](Story& s) {

@@ -1,6 +1,7 @@
 #include "game/Hub/Sync.h"
 
 #include "game/Hub/Rewards.h"
+#include "records/GeneralClasses/Span.h"
 
 namespace rudi {
 namespace {
@@ -123,7 +124,7 @@ void nullOutCombat(CombatClass& combat) {
 void updateSelfFromGameMap(GameState& state, GameMapClass& field) {
     pairWithField(state, field, [](auto& ours, const auto& theirs) { ours = theirs; });
     for (CharacterClass& member : state.party.charRoster) {
-        if (member.charAvailable) member.currentSP += field.gameMapSP;
+        if (member.charAvailable) kCounts.add(member.currentSP, field.gameMapSP);
     }
     field.gameMapSP = 0;
 }

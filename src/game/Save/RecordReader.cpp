@@ -50,7 +50,7 @@ void RecordReader::flag(Key key, bool& value) const {
 }
 
 bool RecordReader::nullable(Key key, bool& present) const {
-    return present = !at(key).is_null();
+    return present = record_.contains(key) && !record_[key].is_null();
 }
 
 void RecordReader::flags(Key key, std::vector<bool>& values) const {

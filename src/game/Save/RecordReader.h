@@ -27,7 +27,7 @@ public:
     void number(Key key, Number& value, Bounds bounds = {}) const {
         value = static_cast<Number>(numberAt(key, bounds));
     }
-    /// Says whether the key holds anything but null.
+    /// Says whether the key holds anything but null. A key that is not there holds nothing.
     bool nullable(Key key, bool& present) const;
 
     void flags(Key key, std::vector<bool>& values) const;

@@ -1,8 +1,10 @@
 #include "game/Save/SaveRecord.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "game/Hub/Rewards.h"
 #include "game/Save/RecordReader.h"
 #include "game/Save/RecordWriter.h"
 #include "records/GeneralClasses/Lookup.h"
@@ -16,7 +18,7 @@ constexpr Bounds kChapters{.least = 1, .most = kLastChapter};
 constexpr Bounds kBookLevels{.least = 1, .most = kMaxBookLevel};
 constexpr Bounds kPositive{.least = 1};
 constexpr Bounds kAmount{.fractions = true};
-constexpr Bounds kSigned{.least = -Bounds().most, .fractions = true};
+constexpr Bounds kRawBonus = within(kRawBonuses, true);
 /// For what is worked out from other keys, and so may pass their bounds, and is worked out again by a load.
 constexpr Bounds kDerived{.least = -1e300, .most = 1e300, .fractions = true};
 constexpr Bounds kFloors{.most = 99};
@@ -88,19 +90,19 @@ void describeMember(auto& keys, auto& member) {
     keys.flag(prefix + "Available", member.charAvailable);
     keys.partySlot(prefix + "ActiveStatus", member.charActiveStatus);
     keys.job(prefix + "Job", member.charJob);
-    keys.number(prefix + "Level", member.charLevel);
-    keys.number(prefix + "HP", member.charRawHP, kSigned);
-    keys.number(prefix + "Pow", member.charRawPow, kSigned);
-    keys.number(prefix + "Def", member.charRawDef, kSigned);
-    keys.number(prefix + "Mind", member.charRawMind, kSigned);
-    keys.number(prefix + "Res", member.charRawRes, kSigned);
-    keys.number(prefix + "Speed", member.charRawSpeed, kSigned);
-    keys.number(prefix + "XP", member.charRawXP, kAmount);
+    keys.number(prefix + "Level", member.charLevel, within(kLevels, false));
+    keys.number(prefix + "HP", member.charRawHP, kRawBonus);
+    keys.number(prefix + "Pow", member.charRawPow, kRawBonus);
+    keys.number(prefix + "Def", member.charRawDef, kRawBonus);
+    keys.number(prefix + "Mind", member.charRawMind, kRawBonus);
+    keys.number(prefix + "Res", member.charRawRes, kRawBonus);
+    keys.number(prefix + "Speed", member.charRawSpeed, kRawBonus);
+    keys.number(prefix + "XP", member.charRawXP, within(kCounts, true));
     keys.number(prefix + "SP", member.charRawSP);
     keys.number(prefix + "TotalXP", member.totalXP, kAmount);
-    keys.number(prefix + "CurrentXP", member.currentXP, kAmount);
-    keys.number(prefix + "NextLevelXP", member.nextLevelXP, kPositive);
-    keys.number(prefix + "CurrentSP", member.currentSP, kAmount);
+    keys.number(prefix + "CurrentXP", member.currentXP, within(kExperience, true));
+    keys.number(prefix + "NextLevelXP", member.nextLevelXP, {.least = 1, .most = kExperience.most});
+    keys.number(prefix + "CurrentSP", member.currentSP, within(kCounts, true));
     keys.number(prefix + "CurrentHP", member.currentHP, kDerived);
     keys.item(prefix + "Weapon", member.charWeapon, EquipType::weapon);
     keys.item(prefix + "Acc1", member.acc[0], EquipType::accessory);
@@ -130,7 +132,12 @@ void derive(GameState& state) {
         if (weapon.levelIsSaved) weapon.equipSetHandler();
     }
     for (BookClass& book : state.catalogue.allBookArray) book.BookLevelUpHandler();
-    for (CharacterClass& member : state.party.charRoster) member.setCharacterStats();
+    for (CharacterClass& member : state.party.charRoster) {
+        // Whoever holds a party slot has joined. The story never lets a fighter leave without benching him first, and
+        // one who had not joined would have no button in the menu and no share of the spoils.
+        if (member.charActiveStatus != PartySlot::inactive) member.charAvailable = true;
+        member.setCharacterStats();
+    }
     state.healParty();
 }
 
@@ -141,8 +148,10 @@ void checkPlayable(const GameState& state, const SavedPlace& place) {
             throw DamagedRecord("the level of " + weapon.equipFamily);
         }
     }
-    for (const CharacterClass* fighter : state.party.fighters()) {
-        if (!fighter) throw DamagedRecord("a vacant party slot");
+    for (const PartySlot slot : {PartySlot::char1, PartySlot::char2, PartySlot::char3}) {
+        const auto holders = std::ranges::count(state.party.charRoster, slot, &CharacterClass::charActiveStatus);
+        if (holders == 0) throw DamagedRecord("a vacant party slot");
+        if (holders > 1) throw DamagedRecord("a party slot that two members hold");
     }
     if (!place.onField) return;
     const LevelDefinition* level = findLevelDefinition(place.field.levelName);

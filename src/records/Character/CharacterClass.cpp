@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/GeneralClasses/Span.h"
 #include "stage/Numbers.h"
 
 namespace rudi {
@@ -80,13 +81,13 @@ void CharacterClass::learn(const SkillClass& skill) {
         charActiveSkillList.push_back(&skill);
         return;
     }
-    charRawHP += skill.skillHP;
-    charRawPow += skill.skillPow;
-    charRawDef += skill.skillDef;
-    charRawMind += skill.skillMind;
-    charRawRes += skill.skillRes;
-    charRawSpeed += skill.skillSpeed;
-    charRawXP += skill.skillXP;
+    kRawBonuses.add(charRawHP, skill.skillHP);
+    kRawBonuses.add(charRawPow, skill.skillPow);
+    kRawBonuses.add(charRawDef, skill.skillDef);
+    kRawBonuses.add(charRawMind, skill.skillMind);
+    kRawBonuses.add(charRawRes, skill.skillRes);
+    kRawBonuses.add(charRawSpeed, skill.skillSpeed);
+    kCounts.add(charRawXP, skill.skillXP);
     charRawSP += skill.skillSP;
     setCharacterStats();
 }

@@ -37,6 +37,12 @@ void Field::load() {
     state.QuestMasterController.currentFloorName = plan.name;
     state.combatMap = plan.combatMap;
     floor.emplace(stage, plan, state);
+    // No save of the game's own starts off the floor, but a walker who did would have nowhere to go.
+    if (!floor->clip->localBounds().contains(underWalker(floor->clip->position()))) {
+        const FloorPoint arrival = plan.fromBelow ? *plan.fromBelow : plan.fromAbove.value();
+        floor->clip->moveTo(underWalker({arrival.x, arrival.y}));
+        noteStartPosition();
+    }
 }
 
 void Field::open() {

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Rect kOutOfReach{9000, 9000, 10, 10};
+/// The picture of a floor, on which the walker stands wherever a test puts it.
+constexpr Rect kGround{-4000, -4000, 8000, 8000};
 
 constexpr const char* kFigures = R"({
   "Walker": {"use": "_walkerSensors", "pages": {
@@ -50,6 +52,7 @@ Json floorsOf(const LevelDefinition& level, const FloorPlan& plan) {
     Json floors;
     for (const LevelFloor& floor : level.floors) {
         FloorPlan all = plan;
+        all.emplace("ground", kGround);
         for (int n = 1; n <= floor.hitBoxes; ++n) all.emplace("HB" + std::to_string(n), kOutOfReach);
         for (int n = 1; n <= floor.enemies; ++n) all.emplace("enemy" + std::to_string(n), kOutOfReach);
         Json& children = floors[floor.clip]["children"] = Json::array();

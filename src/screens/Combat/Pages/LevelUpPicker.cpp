@@ -1,5 +1,6 @@
 #include "screens/Combat/Pages/LevelUpPicker.h"
 
+#include "records/GeneralClasses/Span.h"
 #include "screens/Combat/Pages/Buttons.h"
 #include "screens/Combat/Scene/Shown.h"
 #include "stage/Numbers.h"
@@ -34,7 +35,7 @@ Sequence levelBonusHandler(Stage& stage, ClipPtr screen, BattleSounds& sounds, C
     std::size_t tapped = 0;
     co_await tapOnOneOf(picker.clip(), buttons, tapped);
     sounds.click();
-    hero.*kLevelBonuses[tapped].raises += kLevelBonuses[tapped].amount;
+    kRawBonuses.add(hero.*kLevelBonuses[tapped].raises, kLevelBonuses[tapped].amount);
 }
 
 }  // namespace rudi::combat
