@@ -90,31 +90,43 @@ Sequence BlacksmithClass::confirm(const MenuPage& page, PagedList& list, EquipCl
     confirmation.show(rackCard(stage_, weapon), {75, 120});
     if (!isFinished(weapon)) confirmation.show(rackCard(stage_, raised(weapon)), {75, 200});
 
+    // The rack makes way for the weapon in question. A page turn lays out the new page under the cost window, which
+    // takes the taps meant for the rack, so the answer is always about this weapon.
     page.show("cards", false);
     while (!page.tapped("yes") && !page.tapped("no")) {
         co_await page.nextTap();
-        list.turnIfTapped();
+        if (list.turnIfTapped()) page.show("cards", true);
     }
     page.show("cards", true);
     if (page.tapped("yes")) upgrade(weapon);
 }
 
 void BlacksmithClass::showPrices(const MenuPage& page, const EquipClass& weapon) const {
-    const bool finished = isFinished(weapon);
-    const bool lacksMoney = !finished && weapon.equipCost > money;
-    const bool lacksQuicksilver = !finished && weapon.equipQuicksilverCost > quicksilver;
+    const ClipPtr yes = page.child("yes");
+    const bool lacksMoney = weapon.equipCost > money;
+    page.show("vendorWindow2.notEnoughMoney", lacksMoney);
+    yes->visible = !lacksMoney;
 
+    const bool lacksQuicksilver = weapon.equipQuicksilverCost > quicksilver;
+    page.show("vendorWindow2.notEnoughQS", lacksQuicksilver);
+    page.show("yes.noWay", lacksQuicksilver);
+    yes->mouseEnabled = !lacksQuicksilver;
+
+    // A finished weapon goes no further. Its record still holds prices, which are not shown, though a purse short of
+    // them hides yes as for any other weapon.
+    const bool finished = isFinished(weapon);
     page.child("vendorWindow2.verdict")->gotoAndStop(finished ? "finished" : "offer");
-    page.write("vendorWindow2.neededMoney.moneyCost", weapon.equipCost);
-    page.write("vendorWindow2.neededQuicksilver.quicksilverCost", weapon.equipQuicksilverCost);
     page.show("vendorWindow2.neededMoney", !finished);
     page.show("vendorWindow2.neededQuicksilver", !finished);
-    page.show("vendorWindow2.notEnoughMoney", lacksMoney);
-    page.show("vendorWindow2.notEnoughQS", lacksQuicksilver);
+    if (finished) {
+        page.show("yes.noWay", true);
+        yes->mouseEnabled = false;
+        page.show("vendorWindow2.notEnoughMoney", false);
+        page.show("vendorWindow2.notEnoughQS", false);
+    }
 
-    page.show("yes", !lacksMoney);
-    page.show("yes.noWay", finished || lacksQuicksilver);
-    page.child("yes")->mouseEnabled = !finished && !lacksQuicksilver;
+    page.write("vendorWindow2.neededMoney.moneyCost", weapon.equipCost);
+    page.write("vendorWindow2.neededQuicksilver.quicksilverCost", weapon.equipQuicksilverCost);
 }
 
 void BlacksmithClass::upgrade(EquipClass& weapon) {

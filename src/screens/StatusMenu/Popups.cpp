@@ -55,6 +55,8 @@ Sequence itemListChooser(MenuContext& menu) {
     std::string choice;
     co_await chooseList(menu, choice);
     if (choice == "magicLibraryButton") {
+        // The request clicks as well, after the chooser has gone.
+        menu.clickSound.play();
         menu.state.statusMenuGoToLibrary = true;
     } else if (choice == "keysButton") {
         co_await heldItemList(menu, "Keys", menu.keyMCList);

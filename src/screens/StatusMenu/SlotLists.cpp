@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "screens/Common/Descriptions.h"
 #include "screens/Common/Icons.h"
 #include "screens/Common/PagedList.h"
@@ -12,12 +14,14 @@ constexpr ListLayout kEquipmentLayout = {.first = {25, 35}, .step = {220, 50}, .
 constexpr ListLayout kSkillLayout = {
     .first = {25, 20}, .step = {75, 65}, .columns = 6, .rows = 4, .order = ListLayout::byRow};
 
-/// Turns the pages until the player picks a card or leaves without one.
-Sequence pick(MenuContext& menu, const MenuPage& page, PagedList& list, std::optional<std::size_t>& picked) {
+/// Turns the pages until the player picks a card or leaves without one. `click` sounds each tap, and hears whether it
+/// hit a card or a button.
+Sequence pick(const MenuPage& page, PagedList& list, std::optional<std::size_t>& picked,
+              const std::function<void(bool hit)>& click) {
     while (!picked && !page.tapped("exitButton")) {
         co_await page.nextTap();
         picked = list.tappedIndex();
-        if (picked || page.tapped("exitButton") || list.turnIfTapped()) menu.clickSound.play();
+        click(picked || page.tapped("exitButton") || list.turnIfTapped());
     }
 }
 
@@ -48,7 +52,9 @@ Sequence exchange(MenuContext& menu, const char* title, Item*& worn, std::vector
                    [&](std::size_t index) { return cardOf(menu.stage, *owned[index]); });
 
     std::optional<std::size_t> picked;
-    co_await pick(menu, page, list, picked);
+    co_await pick(page, list, picked, [&menu](bool hit) {
+        if (hit) menu.clickSound.play();
+    });
     if (!picked) co_return;
     owned.push_back(worn);
     worn = owned[*picked];
@@ -73,8 +79,12 @@ Sequence skillSlotList(MenuContext& menu, CharacterClass& member, std::size_t sl
     PagedList list(page, kSkillLayout, skills.size(),
                    [&](std::size_t index) { return skillIcon(menu.stage, *skills[index]); });
 
+    // Every tap on the skill list clicks twice, the second right after the first.
     std::optional<std::size_t> picked;
-    co_await pick(menu, page, list, picked);
+    co_await pick(page, list, picked, [&menu](bool) {
+        menu.clickSound.play();
+        menu.clickSound.play();
+    });
     if (picked) member.slotSkill(slot, *skills[*picked]);
 }
 

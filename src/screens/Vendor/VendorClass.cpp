@@ -110,6 +110,7 @@ Sequence VendorClass::confirm(const MenuPage& page, EquipClass& item) {
     page.show("vendorWindow2.notEnoughMats", !enoughMats);
     page.show("vendorWindow2.notEnoughMoney", !enoughMoney);
     page.show("yes", enoughMats && enoughMoney);
+    page.child("vendorWindow2.verdict")->gotoAndStop(enoughMats && enoughMoney ? "offer" : "short");
     page.show("selection", false);
     page.show("buyButton", false);
     page.child("cards")->removeChildren();

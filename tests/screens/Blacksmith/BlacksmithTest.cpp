@@ -4,7 +4,9 @@
 namespace rudi {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class Blacksmith : public MenuFixture {
 protected:
@@ -48,19 +50,28 @@ TEST_F(Blacksmith, EachLevelIsPaidForAndFinishedWeaponsEarnTheirTokensOnce) {
 TEST_F(Blacksmith, RefusesAndShowsWhy) {
     struct Case {
         unsigned level, money, quicksilver;
-        bool notEnoughMoney, notEnoughQS, noWay;
+        bool notEnoughMoney, notEnoughQS, yes, noWay;
     };
-    for (const Case& refused : {Case{1, 499, 1, true, false, false}, Case{1, 500, 0, false, true, true},
-                                Case{4, 0, 0, false, false, true}, Case{5, 9'999'999, 99, false, false, true}}) {
+    // A purse short of the price hides yes, a flask short of it says no can do, and a finished weapon shows no price.
+    for (const Case& refused : {Case{1, 499, 1, true, false, false, false}, Case{1, 500, 0, false, true, true, true},
+                                Case{4, 0, 0, false, false, false, false}, Case{4, 6050, 0, false, false, true, true},
+                                Case{5, 9'999'999, 99, false, false, true, true}}) {
         sword.equipLevel = refused.level;
         sword.equipSetHandler();
         enter(refused.money, refused.quicksilver);
         tap({"MenuSword"});
-        expectReadable("refusal" + std::to_string(refused.money));
-        EXPECT_EQ(shows("notEnoughMoney"), refused.notEnoughMoney);
-        EXPECT_EQ(shows("notEnoughQS"), refused.notEnoughQS);
-        EXPECT_EQ(shows("noWay"), refused.noWay);
-        EXPECT_FALSE(canTap("yes"));
+        const std::string name = "refusal" + std::to_string(refused.level) + "-" + std::to_string(refused.money);
+        expectReadable(name);
+        EXPECT_EQ(shows("notEnoughMoney"), refused.notEnoughMoney) << name;
+        EXPECT_EQ(shows("notEnoughQS"), refused.notEnoughQS) << name;
+        EXPECT_EQ(shows("yes"), refused.yes) << name;
+        EXPECT_EQ(shows("noWay"), refused.noWay) << name;
+        EXPECT_FALSE(canTap("yes")) << name;
+        const bool finished = refused.level >= 4;
+        EXPECT_EQ(shows("neededMoney"), !finished) << name;
+        EXPECT_THAT(game.shownTexts(), Contains(finished ? "This weapon is fully forged" : "Reforge this weapon?"));
+        EXPECT_THAT(game.shownTexts(),
+                    Not(Contains(finished ? "Reforge this weapon?" : "This weapon is fully forged")));
         tap({"no"});
         EXPECT_EQ(sword.equipLevel, refused.level);
     }
@@ -69,10 +80,15 @@ TEST_F(Blacksmith, RefusesAndShowsWhy) {
 TEST_F(Blacksmith, AConfirmationOutlastsAPageTurnAndBarsTheDoor) {
     enter(500, 1);
     tap({"MenuSword"});
+    EXPECT_FALSE(shows("MenuStick")) << "the rack makes way for the weapon in question";
     EXPECT_FALSE(canTap("cancelButton"));
-    tap({"nextVendorPage", "yes"});
+    tap({"nextVendorPage"});
+    expectReadable("reforge-turned");
+    EXPECT_EQ(placeOf("MenuCane"), (Point{210, 80})) << "the new page lies under the question";
+    EXPECT_FALSE(canTap("MenuCane"));
+    tap({"yes"});
     EXPECT_EQ(sword.equipLevel, 2U);
-    EXPECT_EQ(placeOf("MenuCane"), (Point{210, 80}));
+    EXPECT_TRUE(canTap("MenuCane"));
     EXPECT_FALSE(shows("nextVendorPage"));
     EXPECT_TRUE(canTap("cancelButton"));
 }

@@ -420,7 +420,13 @@ TEST_F(Battle, AVictoryShowsTheSpoilsAndGivesEachLevelOnePick) {
     EXPECT_THAT(game.cutTexts(), IsEmpty());
     EXPECT_DOUBLE_EQ(game.shown("xpBar3").at(0)->scaleX, 1);
 
-    tap({"okButton", "healthButton"});
+    const auto clicks = [this] {
+        return std::ranges::count(game.mixer.sounds, kClickSound, &RecordingMixer::Sound::path);
+    };
+    tap({"okButton"});
+    const auto clicksBefore = clicks();
+    tap({"heading", "healthButton"});
+    EXPECT_EQ(clicks(), clicksBefore + 2) << "a tap beside the buttons clicks too";
     EXPECT_THAT(game.cutTexts(), IsEmpty());
     EXPECT_FALSE(over());
     tap({"mindButton"});

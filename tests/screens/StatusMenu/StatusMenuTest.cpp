@@ -204,6 +204,22 @@ TEST_F(StatusMenu, EveryLearnedSkillCanBeReachedAndAReplacedOneGoesToTheEnd) {
     EXPECT_EQ(kestro.charSkillCount(), 1U);
 }
 
+TEST_F(StatusMenu, TheSkillListClicksTwiceAtEveryTapAndSoDoesTheWayToTheLibrary) {
+    openWithEverything();
+    learnEveryActiveSkill(kestro);
+    tap({"kestroButton", "skill1Slot"});
+    const auto clicksOf = [this](std::initializer_list<std::string_view> names) {
+        game.mixer.sounds.clear();
+        tap(names);
+        return std::ranges::count(game.mixer.sounds, "SFX/ButtonClickRev.mp3", &RecordingMixer::Sound::path);
+    };
+    for (const char* name : {"title", "nextButton", "exitButton"}) EXPECT_EQ(clicksOf({name}), 2) << name;
+
+    tap({"backButton"});
+    EXPECT_EQ(clicksOf({"itemListButton", "magicLibraryButton"}), 2);
+    EXPECT_TRUE(menu.statusMenuGoToLibrary);
+}
+
 TEST_F(StatusMenu, AnExchangePutsTheOldItemAtTheEndOfTheList) {
     openWithEverything();
     std::vector<EquipClass*> expected = accessories;

@@ -4,6 +4,10 @@
 namespace rudi {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
 class Shop : public MenuFixture {
 protected:
     Shop() {
@@ -29,6 +33,7 @@ TEST_F(Shop, TheExactPriceBuysOnceEvenWhileTheAnswersSlideIn) {
     tap({gloves.equipMenuMC});
     expectReadable("new-shop");
     ASSERT_TRUE(game.tap("buyButton"));
+    EXPECT_THAT(game.shownTexts(), Contains(HasSubstr("A fine choice")));
     game.run(3);
     tap({"yes"});
 
@@ -52,6 +57,8 @@ TEST_F(Shop, OneShortOfMoneyOrOfAMaterialLeavesOnlyNo) {
         expectReadable("new-purchase");
         EXPECT_EQ(shows("notEnoughMoney"), shortOfMoney);
         EXPECT_EQ(shows("notEnoughMats"), !shortOfMoney);
+        EXPECT_THAT(game.shownTexts(), Not(Contains(HasSubstr("A fine choice"))));
+        EXPECT_THAT(game.shownTexts(), Contains(HasSubstr("Come back when you can pay")));
         for (const char* dead : {"yes", "cancelButton", "AccBlackScarf"}) EXPECT_FALSE(canTap(dead)) << dead;
         tap({"no"});
         EXPECT_TRUE(shop.accArray.empty());

@@ -32,9 +32,10 @@ Sequence levelBonusHandler(Stage& stage, ClipPtr screen, BattleSounds& sounds, C
         buttons.back()->child("amount")->setText("+" + numberText(bonus.amount));
     }
 
+    // Every tap on the picker clicks, also one beside the buttons, which changes nothing.
+    const Handle clicks = picker->onClick([&sounds](const PointerEvent&) { sounds.click(); });
     std::size_t tapped = 0;
     co_await tapOnOneOf(picker.clip(), buttons, tapped);
-    sounds.click();
     kRawBonuses.add(hero.*kLevelBonuses[tapped].raises, kLevelBonuses[tapped].amount);
 }
 
