@@ -36,7 +36,9 @@ SdlSurface surfaceOf(const Canvas& canvas) {
 Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
     : stage_(stage), events_(std::move(events)), video_(SDL_INIT_VIDEO) {
     if (!video_.started()) cannotOpen(SDL_GetError());
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
+    // Fingers are heard as fingers, and the mouse as a mouse, each only once (see `handle`).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -71,11 +73,15 @@ void Window::setIcon(const Clip& picture) {
 void Window::run() {
     draw();
     for (auto due = Time::now(); !closed_; std::this_thread::sleep_until(due)) {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+        handleEvents();
         const auto now = Time::now();
         for (due = std::max(due, now - (kMostTicksPerFrame - 1) * kTick); due <= now; due += kTick) stage_.tick();
         draw();
     }
+}
+
+void Window::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -83,14 +89,23 @@ void Window::handle(const SDL_Event& event) {
         case SDL_QUIT:
             closed_ = true;
             break;
+        // A mouse that a finger stands in for, where the system makes one, would give each touch twice.
         case SDL_MOUSEMOTION:
-            stage_.pointerMove(onStage(event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) stage_.pointerMove(onStage(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) stage_.pointerDown(onStage(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                stage_.pointerDown(onStage(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(onStage(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                stage_.pointerUp(onStage(event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // And so would a finger that stands in for the mouse.
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) handleFinger(event.tfinger);
             break;
         case SDL_KEYDOWN: {
             const bool back = event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
@@ -106,6 +121,21 @@ void Window::handle(const SDL_Event& event) {
             break;
         default:
             break;
+    }
+}
+
+// The game has one pointer: the first finger down is it until it lifts, and the others meanwhile go unheard.
+void Window::handleFinger(const SDL_TouchFingerEvent& finger) {
+    const std::pair<std::int64_t, std::int64_t> id{finger.touchId, finger.fingerId};
+    if (finger.type == SDL_FINGERDOWN && !finger_) finger_ = id;
+    if (finger_ != id) return;
+    // A finger is placed in the window as a whole, which the design fills.
+    const Point position{finger.x * kStageWidth, finger.y * kStageHeight};
+    if (finger.type == SDL_FINGERDOWN) stage_.pointerDown(position);
+    if (finger.type == SDL_FINGERMOTION) stage_.pointerMove(position);
+    if (finger.type == SDL_FINGERUP) {
+        finger_.reset();
+        stage_.pointerUp(position);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/SdlSubsystem.h"
 #include "stage/Stage.h"
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 union SDL_Event;
 
 namespace rudi {
@@ -32,9 +36,12 @@ public:
     void setIcon(const Clip& picture);
     /// Until the window is closed.
     void run();
+    /// Passes on what has happened since the last call, as `run` does before each frame.
+    void handleEvents();
 
 private:
     void handle(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& finger);
     Point onStage(int x, int y) const;
     void draw();
 
@@ -43,6 +50,7 @@ private:
     SdlSubsystem video_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
+    std::optional<std::pair<std::int64_t, std::int64_t>> finger_;  // the touch device and finger that is the pointer
     bool exposed_ = true;
     bool closed_ = false;
 };
