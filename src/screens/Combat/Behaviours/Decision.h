@@ -27,7 +27,8 @@ struct Decision {
     Decision withPower(double otherPower) const;
     Decision inflicting(const Infliction& infliction) const;
     Decision sounding(std::string_view otherSound) const;
-    Decision showing(std::string_view otherEffect, double scale) const;
+    /// Another clip, at that clip's own scale.
+    Decision showing(std::string_view otherEffect) const;
 };
 
 }  // namespace rudi::combat

@@ -207,7 +207,7 @@ Decision bossOctowhaleBrain(Foe& foe) {
     }
     if (foe.counter >= 3) return unleash(foe, foe.specialOnAll(2).times(1.35));
     if (bossNeedsMending(foe)) {
-        return counting(foe, 6, foe.heal(foe.boss, 2).times(3).showing(foe.spell(2).spell->SpellEffect, 0.4));
+        return counting(foe, 6, foe.heal(foe.boss, 2).times(3).showing(foe.spell(2).spell->SpellEffect));
     }
     if (foe.targetIsArmoured()) return counting(foe, 2, foe.spell(foe.boss.hp >= foe.bossShare(0.5) ? 2 : 1));
     foe.target.hero->chargeLevel = 0;
