@@ -23,6 +23,7 @@ struct Situation {
     std::array<unsigned, 3> charge{};
     std::array<AddedEffect, 3> dots{};
     bool armoured = false;
+    double guard = 0;  ///< added to the heroes' defense
     bool doubleTurn = false;
     bool sealed = false;
 };
@@ -54,6 +55,8 @@ const Case kCases[] = {
     {fullHealer,       {.foes = {100, 0, 100}},              "heal foe1 one x2 special"},
     {fullHealer,       {.counter = 39, .foes = {50, 0, 0}},  "heal foe1 one x2 special, counter 40"},
     {fullHealer,       {.counter = 40, .foes = {50, 0, 0}},  "strike, counter 41"},
+    {fullHealer,       {.counter = 40, .foes = {50, 0, 0}, .guard = 15}, "strike, counter 41"},
+    {fullHealer,       {.counter = 40, .foes = {50, 0, 0}, .guard = 16}, "give up, counter 41"},
     {hybridHealer,     {.foes = {49, 50, 0}},                "heal foe1 one x2 special"},
     {hybridHealer,     {.foes = {50, 50, 50}},               "strike"},
 
@@ -193,9 +196,10 @@ const Case kCases[] = {
 
 std::string describe(const Decision& decision) {
     using enum Decision::Action;
-    constexpr std::array kNames = {"strike", "spell", "target", "all", "heal"};
+    constexpr std::array kNames = {"strike", "spell", "target", "all", "heal", "give up"};
     std::ostringstream words;
     words << kNames[static_cast<std::size_t>(decision.action)];
+    if (decision.action == giveUp) return words.str();
     if (decision.target->mob) words << " foe" << decision.target->slot + 1;
     if (decision.target->hero && decision.target->slot > 0) words << " hero" << decision.target->slot + 1;
     if (decision.action == specialOnAll || decision.action == heal) words << " " << decision.effect;
@@ -216,7 +220,7 @@ void arrange(BattleState& battle, const Situation& situation) {
     for (Combatant& member : battle.heroes) {
         member.hero->chargeLevel = situation.charge[member.slot];
         member.dot.type = situation.dots[member.slot];
-        member.stats.def = member.stats.res + (situation.armoured ? 1 : 0);
+        member.stats.def = member.stats.res + (situation.armoured ? 1 : 0) + situation.guard;
     }
     battle.bossTurnCounter = situation.counter;
     battle.skillsActive = !situation.sealed;

@@ -97,7 +97,11 @@ Decision stationaryCaster(Foe& foe) {
 Decision fullHealer(Foe& foe) {
     // Left alone, a healer that outheals the party would make a fight that nobody can end, so in time it gives up.
     constexpr unsigned kPatience = 40;
-    if (foe.battle.mobNumber() == 1 && ++foe.counter > kPatience) return foe.strike();
+    if (foe.battle.mobNumber() == 1 && ++foe.counter > kPatience) {
+        // Should no standing hero's guard let its blows through, the fight would still never end, so it leaves.
+        const bool anyoneToHurt = foe.someHero([&foe](const Combatant& hero) { return foe.canHurt(hero); }) != nullptr;
+        return anyoneToHurt ? foe.strike() : Foe::giveUp();
+    }
 
     Combatant* wounded = lastWounded(foe, 0.8);
     return foe.heal(wounded ? *wounded : foe.boss, 1);
