@@ -438,6 +438,26 @@ TEST_F(Battle, AVictoryShowsTheSpoilsAndGivesEachLevelOnePick) {
     EXPECT_EQ(screen.fightStats.fightKills, 1);
 }
 
+TEST_F(Battle, ALoneHealerThatNeitherSideCanHurtGivesUpTheFightInTime) {
+    screen.mobIDNumber = 101;
+    mobs[0].mobBehavior = MobBehavior::fullHealer;
+    mobs[0].mobAnimSet = "BossFeralFlyBrother";
+    mobs[0].mobSpecial[0] = {.MC = "MEmend", .scale = 0.5};
+    mobs[0].mobSpeed = 50;
+    mobs[0].mobDef = 5000;
+    mobs[0].mobPow = 24;
+    start();
+    for (int turn = 0; turn < 100 && !battle().won() && !HasFatalFailure(); ++turn) {
+        waitFor([&] { return menuIsOpen() || battle().won(); });
+        if (!battle().won()) act({"GUIfightButton", "target1"});
+    }
+    EXPECT_TRUE(battle().won());
+    EXPECT_GT(battle().bossTurnCounter, 40);
+    EXPECT_FALSE(E(0).standing);
+    for (std::size_t slot = 0; slot < 3; ++slot) EXPECT_EQ(C(slot).hp, 135);
+    waitFor("VICTORYBUTTON");
+}
+
 TEST_F(Battle, ADefeatHealsThePartyAndAMutedBattleIsSilentThroughout) {
     screen.masterVolume = 0;
     for (MobClass& mob : mobs) {

@@ -23,6 +23,7 @@ struct Situation {
     std::array<unsigned, 3> charge{};
     std::array<AddedEffect, 3> dots{};
     bool armoured = false;
+    double guard = 0;  ///< added to the heroes' defense
     bool doubleTurn = false;
     bool sealed = false;
 };
@@ -34,7 +35,7 @@ struct Case {
 };
 
 // Spell 1 has power 10 and burns for 4 turns, spell 2 power 20 and stuns, each by a chance of 0.3. Special 1 shows
-// "one" with modifier 2 and bleeds for 3 turns; special 2 shows "two" with modifier 3 and poisons for 6.
+// "one" with modifier 2 and bleeds for 3 turns; special 2 shows "two" at half size with modifier 3 and poisons for 6.
 // clang-format off
 const Case kCases[] = {
     {melee,            {},                                   "strike"},
@@ -54,6 +55,8 @@ const Case kCases[] = {
     {fullHealer,       {.foes = {100, 0, 100}},              "heal foe1 one x2 special"},
     {fullHealer,       {.counter = 39, .foes = {50, 0, 0}},  "heal foe1 one x2 special, counter 40"},
     {fullHealer,       {.counter = 40, .foes = {50, 0, 0}},  "strike, counter 41"},
+    {fullHealer,       {.counter = 40, .foes = {50, 0, 0}, .guard = 15}, "strike, counter 41"},
+    {fullHealer,       {.counter = 40, .foes = {50, 0, 0}, .guard = 16}, "give up, counter 41"},
     {hybridHealer,     {.foes = {49, 50, 0}},                "heal foe1 one x2 special"},
     {hybridHealer,     {.foes = {50, 50, 50}},               "strike"},
 
@@ -71,8 +74,8 @@ const Case kCases[] = {
     {bossWorm,           {{0.26}},                           "target x2 attack bleed3"},
     {bossChimericInsect, {{0.3}},                            "all one x2 special"},
     {bossChimericInsect, {{0.31}},                           "strike"},
-    {bossMamaSlug,       {.foes = {9, 99, 9}},               "heal foe2 two x3 special"},
-    {bossMamaSlug,       {.foes = {9, 0, 99}},               "heal foe3 two x3 special"},
+    {bossMamaSlug,       {.foes = {9, 99, 9}},               "heal foe2 two at 0.5 x3 special"},
+    {bossMamaSlug,       {.foes = {9, 0, 99}},               "heal foe3 two at 0.5 x3 special"},
     {bossMamaSlug,       {.foes = {9, 0, 100}},              "all one x2 attack"},
     {bossBillix,         {.rolls = {0, 0.5}, .foes = {50}},  "strike"},
     {bossBillix,         {.rolls = {0, 0.51}, .foes = {50}}, "spell x10 burn4"},
@@ -86,7 +89,7 @@ const Case kCases[] = {
     {bossRiverGuardian,  {},                                 "spell x10 burn4"},
 
     {bossCuddles, {.counter = 6},                            "all one x3 special, counter 0"},
-    {bossCuddles, {.counter = 5, .foes = {24}},              "heal foe1 two x15 special, counter 9"},
+    {bossCuddles, {.counter = 5, .foes = {24}},              "heal foe1 two at 0.5 x15 special, counter 9"},
     {bossCuddles, {.foes = {25}, .armoured = true},          "spell x10 burn4, counter 2"},
     {bossCuddles, {.foes = {10}},                            "target x2 attack bleed3, counter 1"},
 
@@ -159,8 +162,8 @@ const Case kCases[] = {
     {bossTevlaHead,  {{0.7}},                                "all two x3 special"},
     {bossTevlaHead,  {{0.69}},                               "target x2 attack"},
     {bossTevlaBody,  {.rolls = {0.66}, .charge = {1, 2}},    "all one x2 attack, charge 0"},
-    {bossTevlaBody,  {.rolls = {0.33}, .foes = {50, 0, 9}},  "heal foe2 two x3 special"},
-    {bossTevlaBody,  {.rolls = {0.33}, .foes = {50, 9, 9}},  "heal foe1 two x3 special"},
+    {bossTevlaBody,  {.rolls = {0.33}, .foes = {50, 0, 9}},  "heal foe2 two at 0.5 x3 special"},
+    {bossTevlaBody,  {.rolls = {0.33}, .foes = {50, 9, 9}},  "heal foe1 two at 0.5 x3 special"},
     {bossTevlaBody,  {{0.32}},                               "spell x10 burn4"},
 
     {bossSpiderBitch, {},                                    "strike"},
@@ -193,12 +196,14 @@ const Case kCases[] = {
 
 std::string describe(const Decision& decision) {
     using enum Decision::Action;
-    constexpr std::array kNames = {"strike", "spell", "target", "all", "heal"};
+    constexpr std::array kNames = {"strike", "spell", "target", "all", "heal", "give up"};
     std::ostringstream words;
     words << kNames[static_cast<std::size_t>(decision.action)];
+    if (decision.action == giveUp) return words.str();
     if (decision.target->mob) words << " foe" << decision.target->slot + 1;
     if (decision.target->hero && decision.target->slot > 0) words << " hero" << decision.target->slot + 1;
     if (decision.action == specialOnAll || decision.action == heal) words << " " << decision.effect;
+    if (decision.action == heal && decision.effectScale != 1) words << " at " << decision.effectScale;
     if (decision.action != strike) words << " x" << decision.power;
     if (!decision.sound.empty()) words << " " << decision.sound;
     if (decision.inflicts.effect != AddedEffect::none)
@@ -215,7 +220,7 @@ void arrange(BattleState& battle, const Situation& situation) {
     for (Combatant& member : battle.heroes) {
         member.hero->chargeLevel = situation.charge[member.slot];
         member.dot.type = situation.dots[member.slot];
-        member.stats.def = member.stats.res + (situation.armoured ? 1 : 0);
+        member.stats.def = member.stats.res + (situation.armoured ? 1 : 0) + situation.guard;
     }
     battle.bossTurnCounter = situation.counter;
     battle.skillsActive = !situation.sealed;
@@ -257,7 +262,7 @@ TEST(MonsterScripts, EveryKindDecidesByItsRules) {
     Muster muster;
     MobClass& mob = muster.mobs[0];
     mob.mobSpell = {&flame, &bolt};
-    mob.mobSpecial = {MobSpecial{"one", 1, 2, bleed, 3}, MobSpecial{"two", 1, 3, poison, 6}};
+    mob.mobSpecial = {MobSpecial{"one", 1, 2, bleed, 3}, MobSpecial{"two", 0.5, 3, poison, 6}};
 
     std::set<MobBehavior> covered;
     for (const Case& row : kCases) {

@@ -64,6 +64,11 @@ void wound(Battlefield& field, Combatant& victim, double damage, KillCounter kil
     }
 }
 
+void giveUp(Battlefield& field, Combatant& foe) {
+    foe.hp = 0;
+    knockOut(field, foe, nullptr);
+}
+
 void takeAimedHit(Battlefield& field, Combatant& victim, double damage) {
     field.recoil(victim);
     eventChargeBonus(field, victim, ChargeBonus::OnHit);

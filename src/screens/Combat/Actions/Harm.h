@@ -17,6 +17,9 @@ enum class Stunned { playsOn, freezes };
 void wound(Battlefield& field, Combatant& victim, double damage, KillCounter kills, const Infliction& infliction = {},
            Stunned stunned = Stunned::playsOn);
 
+/// Takes a foe that gives up out of the fight, as though it had been felled.
+void giveUp(Battlefield& field, Combatant& foe);
+
 /// What comes with every blow, spell or special aimed at one combatant, whatever it then does: the recoil, a hero's
 /// charge bonus for being hit, and the foes' interest cooling by the damage. A resisted hit warms it instead.
 void takeAimedHit(Battlefield& field, Combatant& victim, double damage);

@@ -31,8 +31,8 @@ Decision Decision::sounding(std::string_view otherSound) const {
     return changed(*this, &Decision::sound, otherSound);
 }
 
-Decision Decision::showing(std::string_view otherEffect, double scale) const {
-    return changed(changed(*this, &Decision::effect, otherEffect), &Decision::effectScale, scale);
+Decision Decision::showing(std::string_view otherEffect) const {
+    return changed(changed(*this, &Decision::effect, otherEffect), &Decision::effectScale, 1.0);
 }
 
 }  // namespace rudi::combat

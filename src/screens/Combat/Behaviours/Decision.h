@@ -8,10 +8,11 @@ namespace rudi::combat {
 
 /// What a foe does with its turn. It names no element, since no hero is weak, strong or immune to any.
 struct Decision {
-    enum class Action { strike, spell, specialOnTarget, specialOnAll, heal };
+    /// To give up is to leave the fight, as though felled.
+    enum class Action { strike, spell, specialOnTarget, specialOnAll, heal, giveUp };
 
     Action action = Action::strike;
-    Combatant* target = nullptr;  ///< a hero, or the foe that is healed
+    Combatant* target = nullptr;  ///< a hero, or the foe that is healed; none for giving up
     double power = 1;             ///< the spell's power or the special's modifier
     Infliction inflicts;
     const SpellClass* spell = nullptr;
@@ -27,7 +28,8 @@ struct Decision {
     Decision withPower(double otherPower) const;
     Decision inflicting(const Infliction& infliction) const;
     Decision sounding(std::string_view otherSound) const;
-    Decision showing(std::string_view otherEffect, double scale) const;
+    /// Another clip, at that clip's own scale.
+    Decision showing(std::string_view otherEffect) const;
 };
 
 }  // namespace rudi::combat

@@ -20,6 +20,10 @@ bool Foe::targetIsArmoured() const {
     return guard.def > guard.res;
 }
 
+bool Foe::canHurt(const Combatant& hero) const {
+    return blowDamage(stats, {}, targetStats(hero), hero.wards) > 0;
+}
+
 unsigned Foe::partyCharge() const {
     unsigned sum = 0;
     for (const Combatant& member : battle.heroes) sum += member.hero->chargeLevel;

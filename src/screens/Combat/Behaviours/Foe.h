@@ -28,6 +28,8 @@ public:
     double bossShare(double share) const { return boss.startinghp * share; }
     /// The target's defense exceeds its clarity.
     bool targetIsArmoured() const;
+    /// Its blow gets through that hero's guard.
+    bool canHurt(const Combatant& hero) const;
     unsigned partyCharge() const;
     void drainPartyCharge();
 
@@ -51,6 +53,7 @@ public:
     Decision specialOnTarget(std::size_t number) const;
     Decision specialOnAll(std::size_t number) const;
     Decision heal(Combatant& patient, std::size_t specialNumber) const;
+    static Decision giveUp() { return {.action = Decision::Action::giveUp}; }
 
     const MobSpecial& special(std::size_t number) const { return record.mobSpecial[number - 1]; }
     /// The added effect that the record gives a special. It counts only where the script passes it on.

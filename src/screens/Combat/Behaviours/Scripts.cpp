@@ -97,7 +97,11 @@ Decision stationaryCaster(Foe& foe) {
 Decision fullHealer(Foe& foe) {
     // Left alone, a healer that outheals the party would make a fight that nobody can end, so in time it gives up.
     constexpr unsigned kPatience = 40;
-    if (foe.battle.mobNumber() == 1 && ++foe.counter > kPatience) return foe.strike();
+    if (foe.battle.mobNumber() == 1 && ++foe.counter > kPatience) {
+        // Should no standing hero's guard let its blows through, the fight would still never end, so it leaves.
+        const bool anyoneToHurt = foe.someHero([&foe](const Combatant& hero) { return foe.canHurt(hero); }) != nullptr;
+        return anyoneToHurt ? foe.strike() : Foe::giveUp();
+    }
 
     Combatant* wounded = lastWounded(foe, 0.8);
     return foe.heal(wounded ? *wounded : foe.boss, 1);
@@ -207,7 +211,7 @@ Decision bossOctowhaleBrain(Foe& foe) {
     }
     if (foe.counter >= 3) return unleash(foe, foe.specialOnAll(2).times(1.35));
     if (bossNeedsMending(foe)) {
-        return counting(foe, 6, foe.heal(foe.boss, 2).times(3).showing(foe.spell(2).spell->SpellEffect, 0.4));
+        return counting(foe, 6, foe.heal(foe.boss, 2).times(3).showing(foe.spell(2).spell->SpellEffect));
     }
     if (foe.targetIsArmoured()) return counting(foe, 2, foe.spell(foe.boss.hp >= foe.bossShare(0.5) ? 2 : 1));
     foe.target.hero->chargeLevel = 0;

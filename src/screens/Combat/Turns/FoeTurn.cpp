@@ -1,5 +1,6 @@
 #include "screens/Combat/Turns/FoeTurn.h"
 
+#include "screens/Combat/Actions/Harm.h"
 #include "screens/Combat/Actions/MonsterSpecials.h"
 #include "screens/Combat/Actions/PhysicalAttack.h"
 #include "screens/Combat/Actions/Spells.h"
@@ -42,6 +43,9 @@ Sequence mobTurn(Battlefield& field, Combatant& actor) {
             break;
         case Decision::Action::heal:
             co_await targetSpecialHealHandler(field, turn, decision);
+            break;
+        case Decision::Action::giveUp:
+            giveUp(field, actor);
             break;
     }
 }
