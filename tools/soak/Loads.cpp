@@ -5,6 +5,7 @@
 
 #include "bot/Outfitter.h"
 #include "bot/Traveller.h"
+#include "screens/WorldMap/Places.h"
 #include "soak/Trials.h"
 
 namespace {
@@ -67,8 +68,15 @@ std::string mutated(const std::string& text, const Json& donor, Random& random) 
 }
 
 /// Fights the first monster on the floor that the walker can reach, if there is one, so that the rewards, a level
-/// climbed and a level-up pick come into what is saved again.
+/// climbed and a level-up pick come into what is saved again. From the world map it goes to the first place open.
 void fightOnce(bot::Player& player, bot::Onlooker& onlooker) {
+    if (player.onWorldMap()) {
+        const auto places = worldMapPlaces();
+        const auto open = std::ranges::find_if(
+            places, [&](const WorldMapPlace& place) { return place.openInChapter(player.chapter()); });
+        if (open == places.end() || !player.tryTap(open->button)) return;
+        onlooker.settle();
+    }
     if (!player.onField()) return;
     bot::Traveller traveller(player, onlooker);
     for (const std::string& marker : traveller.markers()) {
@@ -77,14 +85,15 @@ void fightOnce(bot::Player& player, bot::Onlooker& onlooker) {
 }
 
 /// Gives the fault, or nothing if the save continues, a battle can be fought, its menus open and it can be saved and
-/// loaded again.
-std::string faultInPlaying(const std::string& save) {
+/// loaded again. `fought` says whether a battle was.
+std::string faultInPlaying(const std::string& save, bool& fought) {
     try {
         bot::Player player(1);
         player.continueFrom(save);
         bot::Onlooker onlooker(player);
         onlooker.settle();
         fightOnce(player, onlooker);
+        fought = onlooker.battles > 0;
         bot::Outfitter outfitter(player, onlooker);
         GameState again;
         if (!loadRecord(Json::parse(outfitter.save()), again)) return "it saves to a record that is refused";
@@ -102,6 +111,7 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
     std::vector<std::string> corpus = saves;
     int tried = 0;
     int accepted = 0;
+    int fought = 0;
     int faults = 0;
     for (; std::chrono::steady_clock::now() < end; ++tried) {
         const std::string& parent = anyOf(corpus, random);
@@ -112,7 +122,8 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
         coverage.grew = false;
         const bool sound = SaveSlots(storage).load(0, state).has_value();
         const bool keep = coverage.grew;
-        if (const std::string fault = sound ? faultInPlaying(save) : ""; !fault.empty()) {
+        bool battled = false;
+        if (const std::string fault = sound ? faultInPlaying(save, battled) : ""; !fault.empty()) {
             std::cout << fault << ", after "
                       << Json::diff(Json::parse(parent, nullptr, false), Json::parse(save)).dump().substr(0, 300)
                       << '\n';
@@ -121,9 +132,10 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
             corpus.push_back(save);
         }
         accepted += static_cast<int>(sound);
+        fought += static_cast<int>(battled);
     }
     std::cout << tried << " saves, " << coverage.edges.count() << " edges of the loader: " << accepted
-              << " accepted and played, " << faults << " faults\n";
+              << " accepted and played, " << fought << " of them through a battle, " << faults << " faults\n";
     return faults == 0;
 }
 
