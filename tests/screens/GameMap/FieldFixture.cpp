@@ -71,9 +71,9 @@ struct FieldFixture::Assets {
 
     Assets() {
         fs::remove_all(folder);
-        fs::create_directories(folder / "library/floors");
-        for (const char* path :
-             {"text", "library/field", "library/kit.json", "library/common.svg", "library/floors/walker.json"}) {
+        for (const char* path : {"text", "library/field", "library/kit.json", "library/common.svg",
+                                 "library/floors/walker.json", "library/items/materials.svg"}) {
+            fs::create_directories((folder / path).parent_path());
             fs::copy(assetsFolder() / path, folder / path, fs::copy_options::recursive);
         }
         std::ofstream(folder / "library/figures.json") << kFigures;
