@@ -115,7 +115,10 @@ void Window::handle(const SDL_Event& event) {
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events_.focusGained();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.focusLost();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                liftFinger();
+                events_.focusLost();
+            }
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 exposed_ = true;
             break;
@@ -131,12 +134,18 @@ void Window::handleFinger(const SDL_TouchFingerEvent& finger) {
     if (finger_ != id) return;
     // A finger is placed in the window as a whole, which the design fills.
     const Point position{finger.x * kStageWidth, finger.y * kStageHeight};
+    fingerAt_ = position;
     if (finger.type == SDL_FINGERDOWN) stage_.pointerDown(position);
     if (finger.type == SDL_FINGERMOTION) stage_.pointerMove(position);
-    if (finger.type == SDL_FINGERUP) {
-        finger_.reset();
-        stage_.pointerUp(position);
-    }
+    if (finger.type == SDL_FINGERUP) liftFinger();
+}
+
+// A window that loses the screen may never hear its finger lift, and then no finger would be heard again: so the
+// finger counts as lifted where it was last seen.
+void Window::liftFinger() {
+    if (!finger_) return;
+    finger_.reset();
+    stage_.pointerUp(fingerAt_);
 }
 
 Point Window::onStage(int x, int y) const {

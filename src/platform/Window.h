@@ -42,6 +42,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleFinger(const SDL_TouchFingerEvent& finger);
+    void liftFinger();
     Point onStage(int x, int y) const;
     void draw();
 
@@ -51,6 +52,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     std::optional<std::pair<std::int64_t, std::int64_t>> finger_;  // the touch device and finger that is the pointer
+    Point fingerAt_;
     bool exposed_ = true;
     bool closed_ = false;
 };

@@ -121,5 +121,22 @@ TEST_F(Touch, AFingerHeldOnAnArrowWalksAndLiftedAnywhereStops) {
     EXPECT_THAT(heard, ElementsAre(Pair("press", "rightArrow"), Pair("release", testing::_)));
 }
 
+TEST_F(Touch, AFingerWhoseLiftIsLostWithTheWindowsFocusIsLiftedThere) {
+    finger(SDL_FINGERDOWN, kFirst, centreOf("rightArrow"));
+    h.run(2);
+    SDL_Event lost{};
+    lost.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+    SDL_PushEvent(&lost);
+    window->handleEvents();
+    h.run(3);
+    EXPECT_EQ(field.walker()->currentLabel(), "walkIdleStart");
+
+    // The next finger is the pointer, though the first never lifted.
+    const Point button = h.reach(h.shown("StatusMB").at(0)).value();
+    finger(SDL_FINGERDOWN, kSecond, button);
+    finger(SDL_FINGERUP, kSecond, button);
+    EXPECT_EQ(field.gameMapStatus, GameMapStatus::statusMenu);
+}
+
 }  // namespace
 }  // namespace rudi
