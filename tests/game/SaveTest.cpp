@@ -206,6 +206,22 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
     EXPECT_EQ(again.groupStats.statArray[StatClass::totalKills], 4294967295);
 }
 
+/// The story moves its own party; a party arranged otherwise, as a load may bring it, still has one fighter in each
+/// slot afterwards, and the game can save it.
+TEST_F(SaveTest, TheStorysPartyChangesLeaveAnyPartyThatCanBeSaved) {
+    for (const char* cutscene : {"meetLulu", "luluGetsGrabbed", "deadGhostPrincess", "farewellToBillix",
+                                 "vanyPrincessReveal", "oz", "sewerEscape"}) {
+        for (int round = 0; round < 7; ++round) {
+            GameState played;
+            setUpNewGame(played);
+            scramble(played, h.random);
+            applyStoryOutcome(cutscene, played, field);
+            GameState again;
+            EXPECT_TRUE(loadRecord(writeRecord(played, kInTheSwamp), again)) << cutscene << " in round " << round;
+        }
+    }
+}
+
 TEST_F(SaveTest, AFighterWhoHadNotJoinedHasJoinedAfterALoad) {
     Json benched = record();
     benched.update(Json::parse(R"({"rizeviraActiveStatus": "inactive", "luluActiveStatus": "char3",

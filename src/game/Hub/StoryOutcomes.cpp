@@ -1,5 +1,7 @@
 #include "game/Hub/StoryOutcomes.h"
 
+#include <algorithm>
+
 #include "game/FieldPlace.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "records/GeneralClasses/Span.h"
@@ -13,6 +15,11 @@ using enum PartySlot;
 
 constexpr unsigned kShipsSailChapter = 7;
 
+/// A member's book comes and goes from the magic library with its owner.
+void setJoined(CharacterClass& member, bool joined) {
+    member.charAvailable = member.book->bookAvailable = joined;
+}
+
 /// What an outcome may change, and the steps that several of them share.
 struct Story {
     GameState& state;
@@ -22,17 +29,30 @@ struct Story {
     void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
     void gainKey(std::string_view key) { state.keyArray.emplace_back(key); }
     void jumpTo(const FieldPlace& place) { loadLevelAt(field, place); }
+
+    /// Whoever held the slot steps back to the bench.
+    void join(CharacterClass& member, PartySlot slot) {
+        for (CharacterClass& other : party.charRoster) {
+            if (slot != inactive && other.charActiveStatus == slot) other.charActiveStatus = inactive;
+        }
+        setJoined(member, true);
+        member.charActiveStatus = slot;
+    }
+
+    /// The story moves the party that it made itself. One that a load brought arranged otherwise may be left with a
+    /// slot empty, which the first member on the bench then takes, so that three still fight and the game can save.
+    void fillVacantSlots() {
+        const auto benched = [](const CharacterClass& member) {
+            return member.charAvailable && member.charActiveStatus == inactive;
+        };
+        const auto fighters = party.fighters();
+        for (std::size_t i = 0; i < kFighterCount; ++i) {
+            const auto stepsIn = std::ranges::find_if(party.charRoster, benched);
+            if (!fighters[i] && stepsIn != party.charRoster.end())
+                stepsIn->charActiveStatus = static_cast<PartySlot>(i);
+        }
+    }
 };
-
-/// A member's book comes and goes from the magic library with its owner.
-void setJoined(CharacterClass& member, bool joined) {
-    member.charAvailable = member.book->bookAvailable = joined;
-}
-
-void join(CharacterClass& member, PartySlot slot) {
-    setJoined(member, true);
-    member.charActiveStatus = slot;
-}
 
 void leave(CharacterClass& member) {
     setJoined(member, false);
@@ -60,7 +80,7 @@ constexpr Outcome kOutcomes[] = {
     }},
     {"meetLulu", [](Story& s) {
         leave(s.party.Rizevira);
-        join(s.party.Lulu, char3);
+        s.join(s.party.Lulu, char3);
         setLevel(s.party.Lulu, s.party.Ilvane.charLevel - 1);
     }},
     // Nothing else sets chapter 7, and without it Seaside would still talk of the blockade that the party has just
@@ -76,12 +96,12 @@ constexpr Outcome kOutcomes[] = {
         leave(s.party.Lulu);
         setLevel(s.party.Lulu, s.party.Lulu.charLevel + 2);
         kCounts.add(s.party.Lulu.currentSP, 100);
-        join(s.party.Billix, char3);
+        s.join(s.party.Billix, char3);
         setLevel(s.party.Billix, s.party.Kestro.charLevel - 1);
         s.field.GameMapLevelLoader();
     }},
     {"deadGhostPrincess", [](Story& s) {
-        join(s.party.Lulu, char3);
+        s.join(s.party.Lulu, char3);
         s.party.Billix.charActiveStatus = inactive;
     }},
     {"farewellToBillix", [](Story& s) { setJoined(s.party.Billix, false); }},
@@ -89,9 +109,9 @@ constexpr Outcome kOutcomes[] = {
         leave(s.party.Rizevira);
         leave(s.party.Kestro);
         leave(s.party.Vondermeat);
-        join(s.party.Ilvane, char1);
-        join(s.party.Lulu, char2);
-        join(s.party.Billix, char3);
+        s.join(s.party.Ilvane, char1);
+        s.join(s.party.Lulu, char2);
+        s.join(s.party.Billix, char3);
     }},
     {"saveMonstertown", [](Story& s) { s.state.gameChapter = 13; }},
     {"cuddlesAndTheWitch", [](Story& s) {
@@ -103,9 +123,9 @@ constexpr Outcome kOutcomes[] = {
         leave(s.party.Lulu);
         leave(s.party.Billix);
         leave(s.party.Ilvane);
-        join(s.party.Kestro, char1);
-        join(s.party.Vondermeat, char2);
-        join(s.party.Rizevira, char3);
+        s.join(s.party.Kestro, char1);
+        s.join(s.party.Vondermeat, char2);
+        s.join(s.party.Rizevira, char3);
         s.party.Vondermeat.setCharacterStats();
         setLevel(s.party.Rizevira, 22);
         kCounts.add(s.party.Rizevira.currentSP, 350);
@@ -120,7 +140,7 @@ constexpr Outcome kOutcomes[] = {
         s.jumpTo({"fortress", 0, {0, 0}});
     }},
     {"sewerEscape", [](Story& s) {
-        for (CharacterClass& member : s.party.charRoster) join(member, inactive);
+        for (CharacterClass& member : s.party.charRoster) s.join(member, inactive);
         s.party.Ilvane.charActiveStatus = char1;
         s.party.Lulu.charActiveStatus = char2;
         s.party.Kestro.charActiveStatus = char3;
@@ -137,7 +157,10 @@ constexpr Outcome kOutcomes[] = {
 
 void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapClass& field) {
     Story story{state, state.party, field};
-    if (const Outcome* outcome = findRow(kOutcomes, &Outcome::cutsceneName, cutsceneName)) outcome->apply(story);
+    if (const Outcome* outcome = findRow(kOutcomes, &Outcome::cutsceneName, cutsceneName)) {
+        outcome->apply(story);
+        story.fillVacantSlots();
+    }
 }
 
 }  // namespace rudi
