@@ -3,10 +3,43 @@
 #include <gmock/gmock.h>
 
 #include "game/Hub/Hub.h"
+#include "game/Hub/Milestones.h"
+#include "game/Hub/StoryOutcomes.h"
 #include "game/NewGame.h"
 #include "harness/Harness.h"
 
 namespace rudi {
+
+/// Brings a state to the start of `chapter` as the story would: every step that happens before that chapter is done,
+/// with what it leaves, and the party is moved as the story moves it.
+inline void tellTheStory(GameState& state, unsigned chapter) {
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.chapter >= chapter) continue;
+        for (const MilestoneMark& mark : milestone.marks) {
+            const std::string name(mark.name);
+            switch (mark.mark) {
+                case Mark::cutsceneSeen:
+                    state.seenCutsceneList.push_back(name);
+                    break;
+                case Mark::bossBeaten:
+                    state.masterDefeatedBossList.push_back(name);
+                    break;
+                case Mark::storyBoxHeard:
+                    state.acquiredStoryArray.push_back(name);
+                    break;
+                case Mark::specialBoxTaken:
+                    state.acquiredSpecialArray.push_back(name);
+                    break;
+                case Mark::questDone:
+                    state.questStatusArray.at(mark.quest) = QuestStatus::Done;
+                    break;
+            }
+        }
+        if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
+        if (!milestone.partyMove.empty()) moveParty(milestone.partyMove, state.party);
+    }
+    state.gameChapter = chapter;
+}
 
 /// A new game's state with the hub and its screens, which a test may write to as the screens themselves would.
 class GameFixture : public testing::Test {

@@ -46,6 +46,7 @@ protected:
         firstItems = ownedItems();
         firstBooks = ownedBooks();
         for (const EquipClass& item : state.catalogue.allEquipArray) firstForms.push_back(item);
+        tellTheStory(state, 3);
         standAt(kInTheVillage.field);
         field.view->visible = false;
     }

@@ -5,6 +5,9 @@
 #include "game/Hub/StoryOutcomes.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/GameMap/Walking.h"
+#include "screens/Quest/QuestBook.h"
+#include "screens/WorldMap/Places.h"
+#include "screens/WorldMap/WorldMapClass.h"
 
 namespace rudi {
 namespace {
@@ -14,13 +17,14 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
 
-const SavedPlace kInTheSwamp{true, {"swamp", 0, {70.5, -28}}};
+/// Where the world map lets a new game's party in.
+const SavedPlace kOnTheBarge{true, {"prisonBarge1", 4, underWalker({640, 411})}};
 const std::string kSlot1 = "QelcurrentGameSave";
 const std::string kSlot2 = "QelcurrentGameSave2";
 
 class SaveTest : public GameFixture {
 protected:
-    Json record() const { return writeRecord(state, kInTheSwamp); }
+    Json record() const { return writeRecord(state, kOnTheBarge); }
     Json stored(const std::string& slot) { return Json::parse(h.storage.texts.at(slot)); }
     void tap(std::initializer_list<const char*> names) {
         for (const char* name : names) ASSERT_TRUE(h.tap(name)) << name;
@@ -33,16 +37,19 @@ void scramble(GameState& state, Random& random) {
     Catalogue& catalogue = state.catalogue;
     state.money = 4'294'967'295U - upTo(9);
     state.quicksilver = upTo(99);
-    state.gameChapter = 1 + upTo(22);
     for (bool* flag : {&state.magicActive, &state.skillsActive, &state.octowhaleUnlock, &state.superGrottoUnlock}) {
         *flag = upTo(1);
+    }
+    // Quests that give no key, and names that are no milestone's.
+    for (const Quest& quest : allQuests()) {
+        if (quest.reward.key.empty()) state.questStatusArray[quest.index] = static_cast<QuestStatus>(upTo(2));
     }
     for (auto* list : {&state.keyArray, &state.questItemList, &state.masterDefeatedBossList, &state.acquiredStoryArray,
                        &state.acquiredSpecialArray, &state.questItemMCList, &state.seenCutsceneList}) {
         list->assign(upTo(3), "name" + std::to_string(upTo(999)));
     }
+    tellTheStory(state, 1 + upTo(22));
     for (unsigned& count : state.matsArray) count = upTo(500);
-    for (QuestStatus& quest : state.questStatusArray) quest = static_cast<QuestStatus>(upTo(2));
     state.treasureCheckList[upTo(229)] = true;
     state.groupStats.updateStats(upTo(9), upTo(9), upTo(9), upTo(9), upTo(9), upTo(9));
     for (JobClass& job : catalogue.allJobArray) job.jobAvailable = upTo(1);
@@ -62,11 +69,15 @@ void scramble(GameState& state, Random& random) {
         if (upTo(1)) state.bookArray.push_back(&book);
     }
 
-    const unsigned leader = upTo(6);
-    for (std::size_t i = 0; i < kRosterSize; ++i) {
-        CharacterClass& member = state.party.charRoster[(leader + i) % kRosterSize];
-        member.charActiveStatus = static_cast<PartySlot>(std::min(i, kFighterCount));
-        member.charAvailable = i < kFighterCount || upTo(1);
+    // Before the party can be chosen, the story seats it; from then on any three of the seven fight.
+    if (state.gameChapter >= kPartySelectChapter) {
+        const unsigned leader = upTo(6);
+        for (std::size_t i = 0; i < kRosterSize; ++i) {
+            state.party.charRoster[(leader + i) % kRosterSize].charActiveStatus =
+                static_cast<PartySlot>(std::min(i, kFighterCount));
+        }
+    }
+    for (CharacterClass& member : state.party.charRoster) {
         member.charLevel = 1 + upTo(98);
         member.currentXP = upTo(9999);
         member.currentSP = 1e6;
@@ -90,7 +101,11 @@ TEST_F(SaveTest, AnyGameSurvivesSaveLoadAndSaveAgain) {
         GameState saved;
         setUpNewGame(saved);
         scramble(saved, h.random);
-        const SavedPlace place = round % 2 ? kInTheSwamp : SavedPlace{};
+        const auto places = worldMapPlaces();
+        const auto open = std::ranges::find_if(
+            places, [&](const WorldMapPlace& place) { return place.openInChapter(saved.gameChapter); });
+        const SavedPlace onItsField{true, {std::string(open->levelName), open->startFloor, underWalker(open->start)}};
+        const SavedPlace place = round % 2 ? onItsField : SavedPlace{};
         ASSERT_TRUE(slots.save(0, saved, place));
 
         GameState loaded;
@@ -157,7 +172,7 @@ TEST_F(SaveTest, ARecordWithoutAFloorGoesOnOnTheWorldMap) {
 TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
     const Json faults = Json::parse(R"([
         {"money": -1}, {"money": 1.5}, {"money": 4294967296}, {"gameChapter": 0}, {"gameChapter": 24},
-        {"region": "atlantis"}, {"currentFloor": 4}, {"startingX": 1e30}, {"matsArray": [1, 2]}, {"keyArray": [7]},
+        {"region": "atlantis"}, {"currentFloor": 5}, {"startingX": 1e30}, {"matsArray": [1, 2]}, {"keyArray": [7]},
         {"questStatusArray": ["Done"]}, {"treasureCheckList": [0]}, {"swordLevel": 0}, {"swordLevel": 99},
         {"marsLevel": 5}, {"luluJob": "Plumber"}, {"luluWeapon": "redRing"}, {"luluAcc1": "Sword"}, {"luluBook": ""},
         {"luluLevel": -1}, {"luluLevel": 0}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"},
@@ -206,20 +221,75 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
     EXPECT_EQ(again.groupStats.statArray[StatClass::totalKills], 4294967295);
 }
 
-/// The story moves its own party; a party arranged otherwise, as a load may bring it, still has one fighter in each
-/// slot afterwards, and the game can save it.
-TEST_F(SaveTest, TheStorysPartyChangesLeaveAnyPartyThatCanBeSaved) {
-    for (const char* cutscene : {"meetLulu", "luluGetsGrabbed", "deadGhostPrincess", "farewellToBillix",
-                                 "vanyPrincessReveal", "oz", "sewerEscape"}) {
-        for (int round = 0; round < 7; ++round) {
-            GameState played;
-            setUpNewGame(played);
-            scramble(played, h.random);
-            applyStoryOutcome(cutscene, played, field);
-            GameState again;
-            EXPECT_TRUE(loadRecord(writeRecord(played, kInTheSwamp), again)) << cutscene << " in round " << round;
+/// Seats the party by a mark for each member in roster order: the party slot, 'b' on the bench, '.' not joined.
+void arrange(Party& party, std::string_view marks) {
+    for (std::size_t i = 0; i < kRosterSize; ++i) {
+        CharacterClass& member = party.charRoster[i];
+        const auto slot = std::string_view("123b").find(marks[i]);
+        member.charAvailable = slot != std::string_view::npos;
+        member.charActiveStatus = member.charAvailable ? static_cast<PartySlot>(slot) : PartySlot::inactive;
+    }
+}
+
+/// A record that loads plays on: whatever party it arranges, every change of the party that the story has still to
+/// make keeps three members who have joined in the three slots.
+TEST_F(SaveTest, APartyThatLoadsKeepsToTheLineUpRuleForTheRestOfTheStory) {
+    int loads = 0;
+    for (int round = 0; round < 300; ++round) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(saved, 1 + h.random.below(23));
+        std::string marks = "......b";
+        for (char& mark : marks) mark = ".b"[h.random.below(2)];
+        for (const char slot : {'1', '2', '3'}) {
+            marks[static_cast<std::size_t>(h.random.below(7))] = slot;  // which may take another's seat
+        }
+        arrange(saved.party, marks);
+
+        GameState played;
+        if (!loadRecord(writeRecord(saved, {}), played)) continue;
+        ++loads;
+        for (const Milestone& milestone : storyMilestones()) {
+            if (milestone.partyMove.empty() || isDone(milestone, played)) continue;
+            applyStoryOutcome(milestone.partyMove, played, field);
+            ASSERT_EQ(played.party.lineUpFault(), std::nullopt)
+                << marks << " in chapter " << saved.gameChapter << " after " << milestone.partyMove;
         }
     }
+    EXPECT_GT(loads, 30) << "of 300";
+}
+
+/// What the story will do to the party decides whether a record is sound.
+TEST_F(SaveTest, ARecordIsDamagedIfAChangeOfThePartyStillToComeWouldBreakTheLineUp) {
+    const std::tuple<unsigned, const char*, bool> cases[] = {
+        {3, "2.31...", false},   // Rizevira goes and Lulu moves to his slot: nobody is left to take hers
+        {3, "2b31...", true},    // Ilvane takes it
+        {9, ".2.31..", false},   // Lulu is taken, and Billix leaves the first slot for hers
+        {11, "12.b3..", true},   // Billix leaves: Lulu, on the bench, takes his slot
+        {18, "123bbbb", true},   // after the story has joined all seven
+        {19, "123b.bb", false},  // one of whom has not joined
+    };
+    for (const auto& [chapter, marks, sound] : cases) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(saved, chapter);
+        arrange(saved.party, marks);
+        GameState loaded;
+        EXPECT_EQ(loadRecord(writeRecord(saved, {}), loaded).has_value(), sound) << marks << " in chapter " << chapter;
+    }
+}
+
+TEST_F(SaveTest, AMemberWhoLeavesWhileFightingIsBenchedAndAnotherTakesTheSlot) {
+    GameState saved;
+    setUpNewGame(saved);
+    tellTheStory(saved, 11);
+    arrange(saved.party, "12.b3..");
+    GameState played;
+    ASSERT_TRUE(loadRecord(writeRecord(saved, {}), played));
+    applyStoryOutcome("farewellToBillix", played, field);
+    EXPECT_FALSE(played.party.Billix.charAvailable);
+    EXPECT_EQ(played.party.Billix.charActiveStatus, PartySlot::inactive);
+    EXPECT_EQ(played.party.Lulu.charActiveStatus, PartySlot::char3);
 }
 
 TEST_F(SaveTest, AFighterWhoHadNotJoinedHasJoinedAfterALoad) {
@@ -238,7 +308,7 @@ TEST_F(SaveTest, AWalkerFarOffItsFloorArrivesAsByTheStairs) {
     const auto place = loadRecord(astray, state);
     ASSERT_TRUE(place);
     standAt(place->field);
-    const FloorPoint arrival = findLevelDefinition("swamp")->floors[0].fromAbove.value();
+    const FloorPoint arrival = findLevelDefinition("prisonBarge1")->floors[4].fromBelow.value();
     EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), underWalker({arrival.x, arrival.y}));
     EXPECT_EQ(field.floorClip()->position(), underWalker({arrival.x, arrival.y}));
 }
@@ -290,7 +360,7 @@ TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
 }
 
 TEST_F(SaveTest, TheKeeperSavesTheFieldAsItIsThoughTheMenuWasNeverOpened) {
-    standAt(kInTheSwamp.field);
+    standAt(kOnTheBarge.field);
     field.progress.gameMapMoney = 44;
     field.currentFloor = 2;
     field.mapStartingX = -300;
@@ -298,7 +368,7 @@ TEST_F(SaveTest, TheKeeperSavesTheFieldAsItIsThoughTheMenuWasNeverOpened) {
     tap({"save1", "yesButton"});
 
     GameState loaded;
-    EXPECT_EQ(slots.load(0, loaded), (SavedPlace{true, {"swamp", 2, {-300, -28}}}));
+    EXPECT_EQ(slots.load(0, loaded), (SavedPlace{true, {"prisonBarge1", 2, {-300, kOnTheBarge.field.start.y}}}));
     EXPECT_EQ(loaded.money, 44);
 }
 
@@ -309,9 +379,9 @@ TEST_F(SaveTest, TheMenuSavesThePlaceThatItWasOpenedFrom) {
         tap({"save1", "yesButton", "SAVECOMPLETE"});
         return stored(kSlot1)["currentFloor"];
     };
-    standAt(kInTheSwamp.field);
+    standAt(kOnTheBarge.field);
     fieldAsks(GameMapStatus::statusMenu);
-    EXPECT_EQ(savedFloor(), 0);
+    EXPECT_EQ(savedFloor(), 4);
 
     screens.worldMap.worldMapStatus = WorldMapStatus::statusMenu;
     hub.hubMasterController();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/GameFixture.h"
 #include "game/NewGame.h"
 #include "game/RudiredazuClass.h"
 #include "harness/Harness.h"
@@ -18,7 +19,7 @@ protected:
     void saveInSlot2(const SavedPlace& place) {
         GameState saved;
         setUpNewGame(saved);
-        saved.gameChapter = 4;
+        tellTheStory(saved, 4);
         saved.superGrottoUnlock = true;
         ASSERT_TRUE(SaveSlots(h.storage).save(1, saved, place));
     }

@@ -1,4 +1,7 @@
 #include "game/GameFixture.h"
+#include "records/GeneralClasses/Lookup.h"
+#include "records/MapLevel/LevelDefinition.h"
+#include "screens/Cutscene/CutsceneTable.h"
 
 namespace rudi {
 namespace {
@@ -17,6 +20,30 @@ protected:
             marks += member.charAvailable ? "123b"[static_cast<int>(member.charActiveStatus)] : '.';
         }
         return marks;
+    }
+
+    /// Plays the cutscene as the story comes to it: the story boxes that set the chapters before it heard, the party on
+    /// its floor, and the boss before it beaten or its box taken.
+    void reach(std::string_view cutsceneID) {
+        const Cutscene& cutscene = required(findRow(allCutscenes(), &Cutscene::id, cutsceneID), cutsceneID);
+        const auto milestones = storyMilestones();
+        const Milestone& milestone = required(findRow(milestones, &Milestone::name, cutscene.name), cutscene.name);
+        for (const Milestone& box : milestones) {
+            const bool heard = isDone(box, state);
+            if (box.required && box.marks[0].mark == Mark::storyBoxHeard && box.chapter < milestone.chapter && !heard) {
+                state.acquiredStoryArray.emplace_back(box.name);
+                state.gameChapter = box.setsChapter;
+            }
+        }
+        for (const LevelDefinition& level : allLevelDefinitions()) {
+            for (std::size_t floor = 0; floor < level.floors.size(); ++floor) {
+                if (level.floors[floor].name == cutsceneID)
+                    standAt({std::string(level.levelName), static_cast<int>(floor), {}});
+            }
+        }
+        if (!cutscene.boss.empty()) state.masterDefeatedBossList.emplace_back(cutscene.boss);
+        if (milestone.marks.back().mark == Mark::specialBoxTaken) state.acquiredSpecialArray.emplace_back(cutsceneID);
+        watch(cutsceneID);
     }
 
     std::vector<std::string> openJobs() const {
@@ -40,9 +67,9 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
         {"heartOfTheSwamp", 5, "12.3..."},
         {"grottoBillsPlace", 7, "12.3..."},
         {"seasideMain", 8, "12.3..."},
-        {"sandLandDrain", 8, "12..3.."},
+        {"sandLandDrain", 9, "12..3.."},
         {"sandLandGarden", 10, "12.3b.."},
-        {"clifftownMain", 10, "12.3..."},
+        {"clifftownMain", 11, "12.3..."},
         {"clifftownPeak", 12, ".1.23.."},
         {"riverbankWaterfall", 12, ".1.23.."},
         {"darkRiverbank", 13, ".1.23.."},
@@ -53,8 +80,8 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
         {"prisonOffice", 16, "1.3..2."},
         {"sewerRoom", 18, "31b2bbb"},
         {"checkpointBase", 19, "31b2bbb"},
-        {"ruinsPit", 19, "31b2bbb"},
-        {"towerThroneRoom", 19, "31b2bbb"},
+        {"ruinsPit", 20, "31b2bbb"},
+        {"towerThroneRoom", 21, "31b2bbb"},
         {"vargoshForceCutscene", 22, "31b2bbb"},
         {"palaceInterior", 22, "31b2bbb"},
         {"queenForceCutscene", 22, "31b2bbb"},
@@ -62,13 +89,15 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
     };
     for (const auto& [id, chapter, marks] : story) {
         SCOPED_TRACE(id);
-        watch(id);
+        reach(id);
         EXPECT_EQ(state.gameChapter, chapter);
         EXPECT_EQ(lineUp(), marks);
         EXPECT_EQ(field.mapChar[2], party.fighters()[2]->mapAnims);
 
+        // The party is on the world map after some cutscenes, and on the field after the others.
+        const bool onField = screens.cutscenes.cutsceneType == CutsceneType::gameMap;
         GameState loaded;
-        ASSERT_TRUE(slots.save(0, state, {.onField = true, .field = notedPlace(field)}));
+        ASSERT_TRUE(slots.save(0, state, {.onField = onField, .field = notedPlace(field)}));
         EXPECT_TRUE(slots.load(0, loaded)) << "nothing that the game writes is refused";
     }
     EXPECT_EQ(state.seenCutsceneList.size(), std::size(story));

@@ -106,6 +106,8 @@ void Campaign::follow(std::span<const Errand> errands, const Detour& detour) {
         movesLeft_ = kMostMovesForAnErrand;
         run(errand);
         keepUp();
+        // With saves wanted, every step of the story is saved, and the game must be willing to.
+        if (!goal_.saves.empty()) outfitter_.save();
         if (arrived()) return;
     }
     if (!onlooker_.sawEpilogue || !player_.onWorldMap())

@@ -58,8 +58,11 @@ std::string Outfitter::save() {
         player_.wait();
         player_.look(name);
     }
+    // The game writes no record that it would refuse to load, and says so.
+    const bool saved = player_.harness().shown("SAVECOMPLETE").at(0)->currentLabel() == "saved";
     player_.tap("SAVECOMPLETE");
     closeMenu();
+    if (!saved) throw Stuck("the game would not save");
     return player_.harness().storage.texts.at("QelcurrentGameSave");
 }
 

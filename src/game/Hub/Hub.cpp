@@ -5,6 +5,7 @@
 #include "game/Hub/Rewards.h"
 #include "game/Hub/StoryOutcomes.h"
 #include "game/Hub/Sync.h"
+#include "screens/Cutscene/CutsceneTable.h"
 #include "screens/GameMap/Walking.h"
 
 namespace rudi {
@@ -25,14 +26,6 @@ bool take(Status& status, Status request) {
 
 bool take(bool& request) {
     return std::exchange(request, false);
-}
-
-/// The cutscene that follows the victory over the field's boss; empty if none does.
-std::string cutsceneAfterBoss(const GameMapClass& field) {
-    // These two share their floor with another cutscene.
-    if (field.currentBossName == "vargosh") return "vargoshForceCutscene";
-    if (field.currentBossName == "theQueen") return "queenForceCutscene";
-    return field.cutsceneAvailable ? field.currentFloorName : "";
 }
 
 }  // namespace
@@ -191,7 +184,8 @@ void Hub::winBattle() {
     if (!take(field_.bossFight)) return resumeField();
 
     state_.masterDefeatedBossList.push_back(field_.currentBossName);
-    const std::string cutscene = cutsceneAfterBoss(field_);
+    const std::string cutscene(
+        cutsceneAfterBoss(field_.currentBossName, field_.currentFloorName, field_.cutsceneAvailable));
     if (cutscene.empty()) return resumeField();
     push();
     playCutscene(cutscene);

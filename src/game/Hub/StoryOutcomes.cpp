@@ -1,6 +1,6 @@
 #include "game/Hub/StoryOutcomes.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "game/FieldPlace.h"
 #include "records/GeneralClasses/Lookup.h"
@@ -13,46 +13,19 @@ namespace {
 
 using enum PartySlot;
 
-constexpr unsigned kShipsSailChapter = 7;
-
 /// A member's book comes and goes from the magic library with its owner.
 void setJoined(CharacterClass& member, bool joined) {
     member.charAvailable = member.book->bookAvailable = joined;
 }
 
-/// What an outcome may change, and the steps that several of them share.
-struct Story {
-    GameState& state;
-    Party& party;
-    GameMapClass& field;
-
-    void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
-    void gainKey(std::string_view key) { state.keyArray.emplace_back(key); }
-    void jumpTo(const FieldPlace& place) { loadLevelAt(field, place); }
-
-    /// Whoever held the slot steps back to the bench.
-    void join(CharacterClass& member, PartySlot slot) {
-        for (CharacterClass& other : party.charRoster) {
-            if (slot != inactive && other.charActiveStatus == slot) other.charActiveStatus = inactive;
-        }
-        setJoined(member, true);
-        member.charActiveStatus = slot;
+/// Whoever held the slot steps back to the bench.
+void join(Party& party, CharacterClass& member, PartySlot slot) {
+    for (CharacterClass& other : party.charRoster) {
+        if (slot != inactive && other.charActiveStatus == slot) other.charActiveStatus = inactive;
     }
-
-    /// The story moves the party that it made itself. One that a load brought arranged otherwise may be left with a
-    /// slot empty, which the first member on the bench then takes, so that three still fight and the game can save.
-    void fillVacantSlots() {
-        const auto benched = [](const CharacterClass& member) {
-            return member.charAvailable && member.charActiveStatus == inactive;
-        };
-        const auto fighters = party.fighters();
-        for (std::size_t i = 0; i < kFighterCount; ++i) {
-            const auto stepsIn = std::ranges::find_if(party.charRoster, benched);
-            if (!fighters[i] && stepsIn != party.charRoster.end())
-                stepsIn->charActiveStatus = static_cast<PartySlot>(i);
-        }
-    }
-};
+    setJoined(member, true);
+    member.charActiveStatus = slot;
+}
 
 void leave(CharacterClass& member) {
     setJoined(member, false);
@@ -65,102 +38,132 @@ void setLevel(CharacterClass& member, double level) {
     member.setCharacterStats();
 }
 
+/// What an outcome may change besides the party, its keys, its chapter and its place.
+struct Story {
+    GameState& state;
+    GameMapClass& field;
+
+    void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
+};
+
+/// Where a level jump puts the party: the floor clip's position, as a save keeps it.
+struct Jump {
+    std::string_view level;
+    int floor = 0;
+    Point start;
+};
+
+/// The steps of an outcome run in the order of the columns: the party, the chapter, the key, the rest, the jump.
 struct Outcome {
     std::string_view cutsceneName;
-    void (*apply)(Story&);
+    void (*moveParty)(Party&) = nullptr;
+    unsigned chapter = 0;  ///< assigned; 0 leaves it
+    std::string_view key;
+    void (*rest)(Story&) = nullptr;
+    std::optional<Jump> jump;
 };
 
 // In the order of the story.
 // clang-format off
 constexpr Outcome kOutcomes[] = {
-    {"bargeBreaksApart", [](Story& s) { s.jumpTo({"prisonBarge2", 1, underWalker({525, 865})}); }},
-    {"swallowedBySquid", [](Story& s) { s.jumpTo({"octowhaleBelly1", 0, underWalker({775, 500})}); }},
-    {"meetTheFirstGuru", [](Story& s) {
+    {.cutsceneName = "bargeBreaksApart", .jump = Jump{"prisonBarge2", 1, underWalker({525, 865})}},
+    {.cutsceneName = "swallowedBySquid", .jump = Jump{"octowhaleBelly1", 0, underWalker({775, 500})}},
+    {.cutsceneName = "meetTheFirstGuru", .rest = [](Story& s) {
         for (const char* job : {"Strider", "Sage", "Medic"}) s.openJob(job);
     }},
-    {"meetLulu", [](Story& s) {
-        leave(s.party.Rizevira);
-        s.join(s.party.Lulu, char3);
-        setLevel(s.party.Lulu, s.party.Ilvane.charLevel - 1);
+    {.cutsceneName = "meetLulu", .moveParty = [](Party& p) {
+        leave(p.Rizevira);
+        join(p, p.Lulu, char3);
+        setLevel(p.Lulu, p.Ilvane.charLevel - 1);
     }},
     // Nothing else sets chapter 7, and without it Seaside would still talk of the blockade that the party has just
-    // broken. The field's copy is set too, because the jump builds Seaside's people from it.
-    {"billDefeated", [](Story& s) {
-        s.state.gameChapter = s.field.progress.gameChapter = kShipsSailChapter;
-        s.gainKey("seasideShipTicket");
+    // broken.
+    {.cutsceneName = "billDefeated", .chapter = 7, .key = "seasideShipTicket", .rest = [](Story& s) {
         s.state.money += 3000;
         s.openJob("Bandito");
-        s.jumpTo({"seaside", 1, {-135, -40}});
+    }, .jump = Jump{"seaside", 1, {-135, -40}}},
+    {.cutsceneName = "luluGetsGrabbed", .moveParty = [](Party& p) {
+        leave(p.Lulu);
+        setLevel(p.Lulu, p.Lulu.charLevel + 2);
+        kCounts.add(p.Lulu.currentSP, 100);
+        join(p, p.Billix, char3);
+        setLevel(p.Billix, p.Kestro.charLevel - 1);
+    }, .rest = [](Story& s) { s.field.GameMapLevelLoader(); }},
+    {.cutsceneName = "deadGhostPrincess", .moveParty = [](Party& p) {
+        join(p, p.Lulu, char3);
+        p.Billix.charActiveStatus = inactive;
     }},
-    {"luluGetsGrabbed", [](Story& s) {
-        leave(s.party.Lulu);
-        setLevel(s.party.Lulu, s.party.Lulu.charLevel + 2);
-        kCounts.add(s.party.Lulu.currentSP, 100);
-        s.join(s.party.Billix, char3);
-        setLevel(s.party.Billix, s.party.Kestro.charLevel - 1);
-        s.field.GameMapLevelLoader();
+    {.cutsceneName = "farewellToBillix", .moveParty = [](Party& p) { setJoined(p.Billix, false); }},
+    {.cutsceneName = "vanyPrincessReveal", .moveParty = [](Party& p) {
+        leave(p.Rizevira);
+        leave(p.Kestro);
+        leave(p.Vondermeat);
+        join(p, p.Ilvane, char1);
+        join(p, p.Lulu, char2);
+        join(p, p.Billix, char3);
     }},
-    {"deadGhostPrincess", [](Story& s) {
-        s.join(s.party.Lulu, char3);
-        s.party.Billix.charActiveStatus = inactive;
+    {.cutsceneName = "saveMonstertown", .chapter = 13},
+    {.cutsceneName = "cuddlesAndTheWitch", .chapter = 14, .rest = [](Story& s) { s.openJob("Overlord"); }},
+    {.cutsceneName = "iceGigant", .chapter = 15},
+    {.cutsceneName = "oz", .moveParty = [](Party& p) {
+        leave(p.Lulu);
+        leave(p.Billix);
+        leave(p.Ilvane);
+        join(p, p.Kestro, char1);
+        join(p, p.Vondermeat, char2);
+        join(p, p.Rizevira, char3);
+        p.Vondermeat.setCharacterStats();
+        setLevel(p.Rizevira, 22);
+        kCounts.add(p.Rizevira.currentSP, 350);
+        p.Rizevira.nextLevelXP = 2200;
     }},
-    {"farewellToBillix", [](Story& s) { setJoined(s.party.Billix, false); }},
-    {"vanyPrincessReveal", [](Story& s) {
-        leave(s.party.Rizevira);
-        leave(s.party.Kestro);
-        leave(s.party.Vondermeat);
-        s.join(s.party.Ilvane, char1);
-        s.join(s.party.Lulu, char2);
-        s.join(s.party.Billix, char3);
+    {.cutsceneName = "deathToTheExecutioner", .key = "prisonKey1", .rest = [](Story& s) { s.openJob("Executioner"); }},
+    {.cutsceneName = "escapeFromThePrison", .key = "prisonKey2", .jump = Jump{"fortress", 0, {0, 0}}},
+    {.cutsceneName = "sewerEscape", .moveParty = [](Party& p) {
+        for (CharacterClass& member : p.charRoster) join(p, member, inactive);
+        p.Ilvane.charActiveStatus = char1;
+        p.Lulu.charActiveStatus = char2;
+        p.Kestro.charActiveStatus = char3;
     }},
-    {"saveMonstertown", [](Story& s) { s.state.gameChapter = 13; }},
-    {"cuddlesAndTheWitch", [](Story& s) {
-        s.openJob("Overlord");
-        s.state.gameChapter = 14;
-    }},
-    {"iceGigant", [](Story& s) { s.state.gameChapter = 15; }},
-    {"oz", [](Story& s) {
-        leave(s.party.Lulu);
-        leave(s.party.Billix);
-        leave(s.party.Ilvane);
-        s.join(s.party.Kestro, char1);
-        s.join(s.party.Vondermeat, char2);
-        s.join(s.party.Rizevira, char3);
-        s.party.Vondermeat.setCharacterStats();
-        setLevel(s.party.Rizevira, 22);
-        kCounts.add(s.party.Rizevira.currentSP, 350);
-        s.party.Rizevira.nextLevelXP = 2200;
-    }},
-    {"deathToTheExecutioner", [](Story& s) {
-        s.openJob("Executioner");
-        s.gainKey("prisonKey1");
-    }},
-    {"escapeFromThePrison", [](Story& s) {
-        s.gainKey("prisonKey2");
-        s.jumpTo({"fortress", 0, {0, 0}});
-    }},
-    {"sewerEscape", [](Story& s) {
-        for (CharacterClass& member : s.party.charRoster) s.join(member, inactive);
-        s.party.Ilvane.charActiveStatus = char1;
-        s.party.Lulu.charActiveStatus = char2;
-        s.party.Kestro.charActiveStatus = char3;
-    }},
-    {"theRelicIsDead", [](Story& s) { s.gainKey("ruinsGateKey"); }},
-    {"vargoshIsDead", [](Story& s) {
-        s.gainKey("witchKey");
+    {.cutsceneName = "theRelicIsDead", .key = "ruinsGateKey"},
+    {.cutsceneName = "vargoshIsDead", .key = "witchKey", .rest = [](Story& s) {
         s.state.weaponArray.push_back(&s.state.catalogue.weapon("RoyalBlade"));
     }},
 };
 // clang-format on
 
+const Outcome* outcomeOf(std::string_view cutsceneName) {
+    return findRow(kOutcomes, &Outcome::cutsceneName, cutsceneName);
+}
+
 }  // namespace
 
 void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapClass& field) {
-    Story story{state, state.party, field};
-    if (const Outcome* outcome = findRow(kOutcomes, &Outcome::cutsceneName, cutsceneName)) {
-        outcome->apply(story);
-        story.fillVacantSlots();
-    }
+    const Outcome* outcome = outcomeOf(cutsceneName);
+    if (!outcome) return;
+    moveParty(cutsceneName, state.party);
+    // The field's copy too, because a jump builds the people of the new floor from it.
+    if (outcome->chapter != 0) state.gameChapter = field.progress.gameChapter = outcome->chapter;
+    if (!outcome->key.empty()) state.keyArray.emplace_back(outcome->key);
+    Story story{state, field};
+    if (outcome->rest) outcome->rest(story);
+    if (const auto& jump = outcome->jump) loadLevelAt(field, {std::string(jump->level), jump->floor, jump->start});
+}
+
+OutcomeMarks outcomeMarks(std::string_view cutsceneName) {
+    const Outcome* outcome = outcomeOf(cutsceneName);
+    if (!outcome) return {};
+    return {.key = outcome->key,
+            .chapter = outcome->chapter,
+            .level = outcome->jump ? outcome->jump->level : std::string_view(),
+            .movesParty = outcome->moveParty != nullptr};
+}
+
+void moveParty(std::string_view cutsceneName, Party& party) {
+    const Outcome* outcome = outcomeOf(cutsceneName);
+    if (!outcome || !outcome->moveParty) return;
+    outcome->moveParty(party);
+    party.mendLineUp();
 }
 
 }  // namespace rudi

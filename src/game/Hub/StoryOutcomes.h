@@ -11,4 +11,17 @@ class GameMapClass;
 /// Changes the party, its belongings and its place as the cutscene of that name has told. Most change nothing.
 void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapClass& field);
 
+/// What the outcome of a cutscene leaves that a save can show.
+struct OutcomeMarks {
+    std::string_view key;    ///< a key that it gives, or empty
+    unsigned chapter = 0;    ///< the chapter that it sets on the field, or 0
+    std::string_view level;  ///< the level that it takes the party to, or empty
+    bool movesParty = false;
+};
+OutcomeMarks outcomeMarks(std::string_view cutsceneName);
+
+/// Changes only the party as the outcome does, the line-up rule kept where it can be: a load rehearses the changes that
+/// are still to come on a party of its own.
+void moveParty(std::string_view cutsceneName, Party& party);
+
 }  // namespace rudi

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "game/Hub/Milestones.h"
 #include "game/Hub/Rewards.h"
+#include "game/Hub/StoryOutcomes.h"
 #include "game/Save/RecordReader.h"
 #include "game/Save/RecordWriter.h"
 #include "records/GeneralClasses/Lookup.h"
@@ -148,15 +150,42 @@ void checkPlayable(const GameState& state, const SavedPlace& place) {
             throw DamagedRecord("the level of " + weapon.equipFamily);
         }
     }
-    for (const PartySlot slot : {PartySlot::char1, PartySlot::char2, PartySlot::char3}) {
-        const auto holders = std::ranges::count(state.party.charRoster, slot, &CharacterClass::charActiveStatus);
-        if (holders == 0) throw DamagedRecord("a vacant party slot");
-        if (holders > 1) throw DamagedRecord("a party slot that two members hold");
-    }
+    if (const auto fault = state.party.lineUpFault()) throw DamagedRecord(std::string(*fault));
+    if (const auto fault = storyFault(state)) throw DamagedRecord(*fault);
     if (!place.onField) return;
     const LevelDefinition* level = findLevelDefinition(place.field.levelName);
     if (!level) throw DamagedRecord("region");
     if (static_cast<std::size_t>(place.field.floor) >= level->floors.size()) throw DamagedRecord("currentFloor");
+    if (!levelIsOpen(place.field.levelName, state)) throw DamagedRecord("a level that the chapter does not open");
+}
+
+/// Plays the story's changes of the party that are still to come, in the story's order, on a loaded state that is
+/// then thrown away: each must leave the line-up rule kept. Once none is to come, the party is as the last of them
+/// left it, so playing that one again changes nobody's membership: after it has joined all seven, a member who has not
+/// joined contradicts it.
+void rehearseThePartysStory(GameState& state) {
+    Party& party = state.party;
+    const Milestone* last = nullptr;
+    bool toCome = false;
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.partyMove.empty()) continue;
+        last = &milestone;
+        if (isDone(milestone, state)) continue;
+        toCome = true;
+        moveParty(milestone.partyMove, party);
+        if (const auto fault = party.lineUpFault()) {
+            throw DamagedRecord(std::string(*fault) + " after " + std::string(milestone.partyMove));
+        }
+    }
+    if (toCome || !last) return;
+    const auto joined = [&party] {
+        std::array<bool, kRosterSize> flags{};
+        std::ranges::transform(party.charRoster, flags.begin(), &CharacterClass::charAvailable);
+        return flags;
+    };
+    const auto before = joined();
+    moveParty(last->partyMove, party);
+    if (joined() != before) throw DamagedRecord("a member who has not joined, after " + std::string(last->partyMove));
 }
 
 SavedPlace readInto(const Json& record, GameState& state) {
@@ -177,14 +206,20 @@ Json writeRecord(const GameState& state, const SavedPlace& place) {
     return record;
 }
 
-std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
+bool wouldLoad(const Json& record) {
     try {
         GameState rehearsal;
         readInto(record, rehearsal);
+        rehearseThePartysStory(rehearsal);
     } catch (const DamagedRecord& fault) {
         debugLine(fault.what());
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
+    if (!wouldLoad(record)) return std::nullopt;
     return readInto(record, state);
 }
 

@@ -17,7 +17,9 @@ std::optional<SavedPlace> SaveSlots::load(std::size_t slot, GameState& state) co
 }
 
 bool SaveSlots::save(std::size_t slot, const GameState& state, const SavedPlace& place) {
-    return QelgameSave_.at(slot).flush(writeRecord(state, place));
+    // A record that a load would refuse must not take the place of the one in the slot.
+    const Json record = writeRecord(state, place);
+    return wouldLoad(record) && QelgameSave_.at(slot).flush(record);
 }
 
 }  // namespace rudi

@@ -18,7 +18,8 @@ public:
     bool empty(std::size_t slot) const;
     /// As `loadRecord`.
     std::optional<SavedPlace> load(std::size_t slot, GameState& state) const;
-    /// Says whether the game was saved. If not, the slot holds what it held.
+    /// Says whether the game was saved. If not, because the store failed or the record would not load, the slot holds
+    /// what it held.
     [[nodiscard]] bool save(std::size_t slot, const GameState& state, const SavedPlace& place);
 
 private:

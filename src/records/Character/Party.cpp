@@ -1,5 +1,7 @@
 #include "records/Character/Party.h"
 
+#include <algorithm>
+
 #include "records/Catalogue.h"
 #include "records/GeneralClasses/Lookup.h"
 
@@ -43,6 +45,34 @@ std::array<CharacterClass*, kFighterCount> Party::fighters() {
 
 std::array<const CharacterClass*, kFighterCount> Party::fighters() const {
     return bySlot<const CharacterClass>(charRoster);
+}
+
+std::optional<std::string_view> Party::lineUpFault() const {
+    for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
+        const auto holders =
+            std::ranges::count(charRoster, static_cast<PartySlot>(slot), &CharacterClass::charActiveStatus);
+        if (holders == 0) return "a vacant party slot";
+        if (holders > 1) return "a party slot that two members hold";
+    }
+    for (const CharacterClass& member : charRoster) {
+        if (member.charActiveStatus != PartySlot::inactive && !member.charAvailable)
+            return "a fighter who has not joined";
+    }
+    return std::nullopt;
+}
+
+void Party::mendLineUp() {
+    for (CharacterClass& member : charRoster) {
+        if (!member.charAvailable) member.charActiveStatus = PartySlot::inactive;
+    }
+    const auto benched = [](const CharacterClass& member) {
+        return member.charAvailable && member.charActiveStatus == PartySlot::inactive;
+    };
+    const auto holders = fighters();
+    for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
+        const auto stepsIn = std::ranges::find_if(charRoster, benched);
+        if (!holders[slot] && stepsIn != charRoster.end()) stepsIn->charActiveStatus = static_cast<PartySlot>(slot);
+    }
 }
 
 }  // namespace rudi

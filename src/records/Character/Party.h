@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "records/Character/CharacterClass.h"
@@ -39,6 +40,15 @@ public:
     /// the later in the roster has it.
     std::array<CharacterClass*, kFighterCount> fighters();
     std::array<const CharacterClass*, kFighterCount> fighters() const;
+
+    // The line-up rule, which every change of the party keeps and every save must meet: each of the slots `char1` to
+    // `char3` is held by one member, and every fighter has joined. The story's changes and the loader share it.
+
+    /// What breaks the rule, or nothing.
+    std::optional<std::string_view> lineUpFault() const;
+    /// Benches a fighter who has not joined, then fills each empty slot with the first joined member on the bench. The
+    /// story's own party needs none of it; a party that a save arranged otherwise keeps to the rule where it can.
+    void mendLineUp();
 };
 
 }  // namespace rudi

@@ -1,45 +1,86 @@
 #include "screens/Cutscene/CutsceneTable.h"
 
+#include "records/GeneralClasses/Lookup.h"
+#include "records/MapLevel/LevelDefinition.h"
+
 namespace rudi {
 namespace {
+
+bool isFloorName(std::string_view id) {
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        if (findRow(level.floors, &LevelFloor::name, id)) return true;
+    }
+    return false;
+}
 
 using enum CutsceneType;
 
 // clang-format off
 constexpr Cutscene kCutscenes[] = {
-  // id                        shots                  quick-mode shots        type      name, chapter
-    {"opening",                "CSstowaways1",        "CSstowaways1QM",       fight,    "gameStart",
-     0, 3, "tutorialIntroFight"},
-    {"prisonBargeStorageRoom", "CSstowaways2",        "",                     gameMap,  "gameStart2"},
-    {"prisonBargeTopDeck",     "CSbaron1",            "CSbaron1QM",           gameMap,  "bargeBreaksApart"},
-    {"brokenBargeSquid",       "CSbaron2",            "CSbaron2QM",           gameMap,  "swallowedBySquid"},
-    {"brokenBargeBelly",       "CSpooped",            "CSpoopedQM",           worldMap, "poopedOut", 2},
-    {"deepForest",             "CSforestGuru",        "",                     gameMap,  "meetTheFirstGuru"},
-    {"forestInnerSanctum",     "CSmattSavesKestro",   "CSmattSavesKestroQM",  worldMap, "mattSavesKestro", 3},
-    {"villageInn",             "CSmeetLulu",          "CSmeetLuluQM",         worldMap, "meetLulu", 4},
-    {"heartOfTheSwamp",        "CSguru2Medic",        "",                     worldMap, "guru2", 5},
-    {"grottoBillsPlace",       "CSbillDefeated",      "CSbillDefeatedQM",     gameMap,  "billDefeated"},
-    {"seasideMain",            "CSleavingSeaside",    "CSleavingSeasideQM",   worldMap, "shippingOutFromSeaside", 8},
-    {"sandLandDrain",          "CSluluGrab",          "",                     gameMap,  "luluGetsGrabbed"},
-    {"sandLandGarden",         "CSdeadPrincess",      "CSdeadPrincessQM",     worldMap, "deadGhostPrincess", 10},
-    {"clifftownMain",          "CSfarewellBillix",    "CSfarewellBillixQM",   gameMap,  "farewellToBillix"},
-    {"clifftownPeak",          "CSvanyRevealed",      "CSvanyRevealedQM",     worldMap, "vanyPrincessReveal", 12},
-    {"riverbankWaterfall",     "CSriverbankSpirit",   "",                     gameMap,  "riverbankSpiritConvo"},
-    {"darkRiverbank",          "CSsaveTheMonstersQM", "",                     gameMap,  "saveMonstertown"},
-    {"monsterTown",            "CScuddles",           "CScuddlesQM",          gameMap,  "cuddlesAndTheWitch"},
-    {"mountainCaveTop",        "CSiceGigant",         "",                     gameMap,  "iceGigant"},
-    {"cabinOutside",           "CSoz",                "CSozQM",               worldMap, "oz", 16},
-    {"prisonMainFloor",        "CSexecutionerDeath",  "",                     gameMap,  "deathToTheExecutioner"},
-    {"prisonOffice",           "CSprisonBreak",       "",                     gameMap,  "escapeFromThePrison"},
-    {"sewerRoom",              "CSafterSewers",       "CSafterSewersQM",      worldMap, "sewerEscape", 18},
-    {"checkpointBase",         "CSbridgeRuins",       "CSbridgeRuinsQM",      worldMap, "smashedBridgeRuinsFall", 19},
-    {"ruinsPit",               "CSDeadRelic",         "CSDeadRelicQM",        gameMap,  "theRelicIsDead"},
-    {"towerThroneRoom",        "CSpostWitch",         "CSpostWitchQM",        gameMap,  "theWitchIsDead"},
-    {"vargoshForceCutscene",   "CSvanquishVargosh",   "CSvanquishVargoshQM",  worldMap, "vargoshIsDead", 22},
-    {"palaceInterior",         "CSQueen",             "",                     gameMap,  "queenChat"},
-    {"queenForceCutscene",     "CSdeadQueen",         "CSdeadQueenQM",        gameMap,  "deadQueen"},
-    {"palaceThroneRoom",       "CSbeatTevla",         "CSbeatTevlaQM",        worldMap, "theEndIsHere", 23},
-    {"theGate",                "CSENDING",            "CSENDINGQM",           closingCredits, "endGame"},
+  // id                        shots                  quick-mode shots       type
+  //  after the boss       name                      chapter, or a fight's id and boss name
+    {"opening",                "CSstowaways1",        "CSstowaways1QM",      fight,
+     "",                   "gameStart",              0, 3, "tutorialIntroFight"},
+    {"prisonBargeStorageRoom", "CSstowaways2",        "",                    gameMap,
+     "tutorialIntroFight", "gameStart2"},
+    {"prisonBargeTopDeck",     "CSbaron1",            "CSbaron1QM",          gameMap,
+     "vondermeat",         "bargeBreaksApart"},
+    {"brokenBargeSquid",       "CSbaron2",            "CSbaron2QM",          gameMap,
+     "vondermeat2",        "swallowedBySquid"},
+    {"brokenBargeBelly",       "CSpooped",            "CSpoopedQM",          worldMap,
+     "giantWorm",          "poopedOut",              2},
+    {"deepForest",             "CSforestGuru",        "",                    gameMap,
+     "",                   "meetTheFirstGuru"},
+    {"forestInnerSanctum",     "CSmattSavesKestro",   "CSmattSavesKestroQM", worldMap,
+     "chimericInsect",     "mattSavesKestro",        3},
+    {"villageInn",             "CSmeetLulu",          "CSmeetLuluQM",        worldMap,
+     "",                   "meetLulu",               4},
+    {"heartOfTheSwamp",        "CSguru2Medic",        "",                    worldMap,
+     "mamaSlug",           "guru2",                  5},
+    {"grottoBillsPlace",       "CSbillDefeated",      "CSbillDefeatedQM",    gameMap,
+     "Billix",             "billDefeated"},
+    {"seasideMain",            "CSleavingSeaside",    "CSleavingSeasideQM",  worldMap,
+     "",                   "shippingOutFromSeaside", 8},
+    {"sandLandDrain",          "CSluluGrab",          "",                    gameMap,
+     "vondermeat3",        "luluGetsGrabbed"},
+    {"sandLandGarden",         "CSdeadPrincess",      "CSdeadPrincessQM",    worldMap,
+     "stoneGuardian",      "deadGhostPrincess",      10},
+    {"clifftownMain",          "CSfarewellBillix",    "CSfarewellBillixQM",  gameMap,
+     "",                   "farewellToBillix"},
+    {"clifftownPeak",          "CSvanyRevealed",      "CSvanyRevealedQM",    worldMap,
+     "cutsceneSoldier",    "vanyPrincessReveal",     12},
+    {"riverbankWaterfall",     "CSriverbankSpirit",   "",                    gameMap,
+     "",                   "riverbankSpiritConvo"},
+    {"darkRiverbank",          "CSsaveTheMonstersQM", "",                    gameMap,
+     "riverGuardian",      "saveMonstertown"},
+    {"monsterTown",            "CScuddles",           "CScuddlesQM",         gameMap,
+     "cuddles",            "cuddlesAndTheWitch"},
+    {"mountainCaveTop",        "CSiceGigant",         "",                    gameMap,
+     "iceGigant",          "iceGigant"},
+    {"cabinOutside",           "CSoz",                "CSozQM",              worldMap,
+     "",                   "oz",                     16},
+    {"prisonMainFloor",        "CSexecutionerDeath",  "",                    gameMap,
+     "bossExecutioner",    "deathToTheExecutioner"},
+    {"prisonOffice",           "CSprisonBreak",       "",                    gameMap,
+     "warden",             "escapeFromThePrison"},
+    {"sewerRoom",              "CSafterSewers",       "CSafterSewersQM",     worldMap,
+     "croctoWhale",        "sewerEscape",            18},
+    {"checkpointBase",         "CSbridgeRuins",       "CSbridgeRuinsQM",     worldMap,
+     "theGeneral",         "smashedBridgeRuinsFall", 19},
+    {"ruinsPit",               "CSDeadRelic",         "CSDeadRelicQM",       gameMap,
+     "relic",              "theRelicIsDead"},
+    {"towerThroneRoom",        "CSpostWitch",         "CSpostWitchQM",       gameMap,
+     "theWitch",           "theWitchIsDead"},
+    {"vargoshForceCutscene",   "CSvanquishVargosh",   "CSvanquishVargoshQM", worldMap,
+     "vargosh",            "vargoshIsDead",          22},
+    {"palaceInterior",         "CSQueen",             "",                    gameMap,
+     "",                   "queenChat"},
+    {"queenForceCutscene",     "CSdeadQueen",         "CSdeadQueenQM",       gameMap,
+     "theQueen",           "deadQueen"},
+    {"palaceThroneRoom",       "CSbeatTevla",         "CSbeatTevlaQM",       worldMap,
+     "tevla1",             "theEndIsHere",           23},
+    {"theGate",                "CSENDING",            "CSENDINGQM",          closingCredits,
+     "tevlaSpore",         "endGame"},
 };
 // clang-format on
 
@@ -47,6 +88,13 @@ constexpr Cutscene kCutscenes[] = {
 
 std::span<const Cutscene> allCutscenes() {
     return kCutscenes;
+}
+
+std::string_view cutsceneAfterBoss(std::string_view boss, std::string_view floorName, bool hasCutscene) {
+    for (const Cutscene& cutscene : kCutscenes) {
+        if (cutscene.boss == boss && !isFloorName(cutscene.id)) return cutscene.id;
+    }
+    return hasCutscene ? floorName : std::string_view();
 }
 
 }  // namespace rudi

@@ -45,4 +45,10 @@ std::span<const WorldMapPlace> worldMapPlaces() {
     return kPlaces;
 }
 
+bool isOpen(const WorldMapPlace& place, unsigned chapter, bool octowhaleUnlocked, bool superGrottoUnlocked) {
+    if (place.button == "octowhaleRevenge") return octowhaleUnlocked;
+    if (place.button == "superGrotto") return superGrottoUnlocked;
+    return place.openInChapter(chapter);
+}
+
 }  // namespace rudi

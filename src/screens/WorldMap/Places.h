@@ -23,4 +23,7 @@ struct WorldMapPlace {
 
 std::span<const WorldMapPlace> worldMapPlaces();
 
+/// Whether the map shows the place: the two secret places once unlocked, the others in their chapters.
+bool isOpen(const WorldMapPlace& place, unsigned chapter, bool octowhaleUnlocked, bool superGrottoUnlocked);
+
 }  // namespace rudi

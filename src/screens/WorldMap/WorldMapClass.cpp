@@ -7,9 +7,6 @@
 namespace rudi {
 namespace {
 
-/// All seven heroes are together from here on.
-constexpr unsigned kPartySelectChapter = 18;
-
 ClipPtr cornerButton(Stage& stage, std::string_view className, Point at) {
     ClipPtr button = stage.create(className);
     button->moveTo(at);
@@ -42,9 +39,7 @@ void WorldMapClass::WorldMapGo() {
 }
 
 bool WorldMapClass::isOpen(const WorldMapPlace& place) const {
-    if (place.button == "octowhaleRevenge") return octowhaleRevengeUnlocked;
-    if (place.button == "superGrotto") return superGrottoUnlocked;
-    return place.openInChapter(chapter);
+    return rudi::isOpen(place, chapter, octowhaleRevengeUnlocked, superGrottoUnlocked);
 }
 
 void WorldMapClass::handleWorldMapClicks(const PointerEvent& tap) {

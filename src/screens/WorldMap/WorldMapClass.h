@@ -9,6 +9,9 @@ namespace rudi {
 
 struct WorldMapPlace;
 
+/// All seven heroes are together from here on, and the map lets the player choose who fights.
+inline constexpr unsigned kPartySelectChapter = 18;
+
 enum class WorldMapStatus { none, active, statusMenu, partySelect, levelStart };
 
 /// The screen between levels. It has taken itself off the display by the time it asks for anything.

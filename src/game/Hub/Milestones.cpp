@@ -1,0 +1,173 @@
+#include "game/Hub/Milestones.h"
+
+#include <algorithm>
+
+#include "game/Hub/StoryOutcomes.h"
+#include "records/GeneralClasses/Lookup.h"
+#include "records/MapLevel/LevelDefinition.h"
+#include "screens/Cutscene/CutsceneTable.h"
+#include "screens/GameMap/SpecialBoxes.h"
+#include "screens/GameMap/StoryBoxes.h"
+#include "screens/Quest/QuestBook.h"
+#include "screens/WorldMap/Places.h"
+
+namespace rudi {
+namespace {
+
+/// The level that has a floor of that name; empty for none.
+std::string_view levelOfFloor(std::string_view floorName) {
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        if (findRow(level.floors, &LevelFloor::name, floorName)) return level.levelName;
+    }
+    return {};
+}
+
+/// The first chapter in which the world map opens the level; 0 if it never does by chapter.
+unsigned worldMapChapter(std::string_view levelName) {
+    unsigned first = 0;
+    for (const WorldMapPlace& place : worldMapPlaces()) {
+        if (place.levelName == levelName && place.firstChapter != 0) {
+            first = first == 0 ? place.firstChapter : std::min(first, place.firstChapter);
+        }
+    }
+    return first;
+}
+
+/// The cutscenes, in the story's order. The story moves one chapter at a time, so a cutscene that sets a chapter plays
+/// in the chapter before; any other plays once the chapters before it have come and its level is open.
+void addCutscenes(std::vector<Milestone>& milestones) {
+    unsigned reached = 1;
+    const auto boxes = allSpecialBoxes();
+    for (const Cutscene& cutscene : allCutscenes()) {
+        const OutcomeMarks outcome = outcomeMarks(cutscene.name);
+        Milestone& milestone = milestones.emplace_back(
+            Milestone{.name = cutscene.name,
+                      .setsChapter = cutscene.type == CutsceneType::worldMap ? cutscene.chapter : outcome.chapter,
+                      .key = outcome.key,
+                      .jumpTo = outcome.level,
+                      .partyMove = outcome.movesParty ? cutscene.name : std::string_view(),
+                      .marks = {{Mark::cutsceneSeen, cutscene.name}}});
+        milestone.chapter = milestone.setsChapter != 0 ? milestone.setsChapter - 1
+                                                       : std::max(reached, worldMapChapter(levelOfFloor(cutscene.id)));
+        reached = std::max(reached, milestone.setsChapter);
+        milestone.required = milestone.setsChapter != 0 || !milestone.key.empty() || !milestone.jumpTo.empty() ||
+                             !milestone.partyMove.empty();
+        if (!cutscene.boss.empty()) milestone.marks.push_back({Mark::bossBeaten, cutscene.boss});
+        const SpecialBox* box = findRow(boxes, &SpecialBox::floor, cutscene.id);
+        if (box && box->card.empty()) milestone.marks.push_back({Mark::specialBoxTaken, cutscene.id});
+    }
+}
+
+/// The first chapter in which the party can stand on the level: by the world map or by a cutscene's jump. A level that
+/// neither opens by chapter, such as a secret place, counts from the first.
+unsigned firstChapterOf(std::string_view levelName, const std::vector<Milestone>& cutscenes) {
+    unsigned first = worldMapChapter(levelName);
+    for (const Milestone& milestone : cutscenes) {
+        if (milestone.jumpTo == levelName && (first == 0 || milestone.chapter < first)) first = milestone.chapter;
+    }
+    return std::max(first, 1U);
+}
+
+/// Story boxes, and the special boxes and quests that give keys. Only a box that sets a chapter is required.
+void addBoxesAndQuests(std::vector<Milestone>& milestones) {
+    const std::vector<Milestone> cutscenes = milestones;
+    const auto opensIn = [&cutscenes](std::string_view floor) {
+        return firstChapterOf(levelOfFloor(floor), cutscenes);
+    };
+    for (const StoryBox& box : allStoryBoxes()) {
+        const bool sets = box.chapter != 0;
+        milestones.push_back({.name = box.floor,
+                              .chapter = sets ? box.chapter - 1 : opensIn(box.floor),
+                              .setsChapter = box.chapter,
+                              .required = sets,
+                              .marks = {{Mark::storyBoxHeard, box.floor}}});
+    }
+    for (const SpecialBox& box : allSpecialBoxes()) {
+        if (box.card.empty() || box.key.empty()) continue;
+        milestones.push_back({.name = box.floor,
+                              .chapter = opensIn(box.floor),
+                              .key = box.key,
+                              .marks = {{Mark::specialBoxTaken, box.floor}}});
+    }
+    for (const Quest& quest : allQuests()) {
+        if (quest.reward.key.empty()) continue;
+        milestones.push_back({.name = quest.name,
+                              .chapter = opensIn(quest.floor),
+                              .key = quest.reward.key,
+                              .marks = {{.mark = Mark::questDone, .quest = quest.index}}});
+    }
+}
+
+std::vector<Milestone> makeMilestones() {
+    std::vector<Milestone> milestones;
+    addCutscenes(milestones);
+    addBoxesAndQuests(milestones);
+    std::ranges::stable_sort(milestones, {}, &Milestone::chapter);
+    return milestones;
+}
+
+bool shows(const MilestoneMark& mark, const GameState& state) {
+    switch (mark.mark) {
+        case Mark::cutsceneSeen:
+            return isListed(state.seenCutsceneList, mark.name);
+        case Mark::bossBeaten:
+            return isListed(state.masterDefeatedBossList, mark.name);
+        case Mark::storyBoxHeard:
+            return isListed(state.acquiredStoryArray, mark.name);
+        case Mark::specialBoxTaken:
+            return isListed(state.acquiredSpecialArray, mark.name);
+        case Mark::questDone:
+            return mark.quest < state.questStatusArray.size() &&
+                   state.questStatusArray[mark.quest] == QuestStatus::Done;
+    }
+    return false;
+}
+
+std::optional<std::string> faultIn(const Milestone& milestone, const GameState& state) {
+    const auto marked = [&state](const MilestoneMark& mark) { return shows(mark, state); };
+    const bool done = std::ranges::any_of(milestone.marks, marked);
+    const std::string name(milestone.name);
+    if (done && !std::ranges::all_of(milestone.marks, marked)) return "the marks of " + name + " disagree";
+    if (done && state.gameChapter < std::max(milestone.chapter, milestone.setsChapter)) {
+        return "a chapter before " + name + ", which is done";
+    }
+    if (done && !milestone.key.empty() && !isListed(state.keyArray, milestone.key)) {
+        return name + " without its key";
+    }
+    if (!done && milestone.required && state.gameChapter > milestone.chapter) {
+        return "a chapter past " + name + ", which is not done";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const Milestone> storyMilestones() {
+    static const std::vector<Milestone> milestones = makeMilestones();
+    return milestones;
+}
+
+bool isDone(const Milestone& milestone, const GameState& state) {
+    return std::ranges::any_of(milestone.marks, [&state](const MilestoneMark& mark) { return shows(mark, state); });
+}
+
+std::optional<std::string> storyFault(const GameState& state) {
+    for (const Milestone& milestone : storyMilestones()) {
+        if (auto fault = faultIn(milestone, state)) return fault;
+    }
+    return std::nullopt;
+}
+
+bool levelIsOpen(std::string_view levelName, const GameState& state) {
+    for (const WorldMapPlace& place : worldMapPlaces()) {
+        if (place.levelName == levelName &&
+            isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(storyMilestones(), [&](const Milestone& milestone) {
+        return milestone.jumpTo == levelName && milestone.chapter == state.gameChapter;
+    });
+}
+
+}  // namespace rudi
