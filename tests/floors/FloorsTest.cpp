@@ -6,6 +6,9 @@
 #include "harness/FixedPoints.h"
 #include "harness/FloorMap.h"
 #include "harness/Harness.h"
+#include "records/GeneralClasses/Lookup.h"
+#include "records/Mob/Bestiary.h"
+#include "screens/Cutscene/CutsceneTable.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/GameMap/StoryBoxes.h"
 #include "screens/Quest/QuestBook.h"
@@ -367,6 +370,34 @@ TEST_P(Floors, KeepTheRules) {
         checkThereIsNoWayOut(floors.size());
     }
     if (level.levelName == "prisonBarge1") checkThereIsNoWayOut(3);
+}
+
+/// The cutscene table names the boss before each cutscene, as the story's milestones need: it must be the boss that
+/// stands on the cutscene's floor, for whom the field plays it.
+TEST(Cutscenes, NameTheBossThatStandsOnTheirFloorBeforeThem) {
+    Harness harness;
+    std::vector<std::string_view> matched;
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        for (int number = 0; number < static_cast<int>(level.floors.size()); ++number) {
+            const LevelFloor& floor = level.floors[number];
+            const ClipPtr clip = harness.stage.create(floor.clip);
+            for (const LevelMonster& monster : level.monsters) {
+                const std::string post = childOf(monster.slot);
+                if (!isBoss(post) || !monster.floors.contains(number) || !clip->find(post)) continue;
+                const MobRow* row = findMobType(monster.type);
+                ASSERT_NE(row, nullptr) << monster.type;
+                const std::string_view next = cutsceneAfterBoss(monster.type, floor.name, row->cutscene);
+                const Cutscene* cutscene = findRow(allCutscenes(), &Cutscene::id, next);
+                if (!cutscene) continue;
+                EXPECT_EQ(cutscene->boss, monster.type) << floor.name << ' ' << post;
+                matched.push_back(cutscene->id);
+            }
+        }
+    }
+    for (const Cutscene& cutscene : allCutscenes()) {
+        const bool afterTheOpening = cutscene.boss == allCutscenes().front().bossName;
+        EXPECT_TRUE(cutscene.boss.empty() || afterTheOpening || has(matched, cutscene.id)) << cutscene.id;
+    }
 }
 
 std::vector<std::string_view> levelNames() {

@@ -1,4 +1,6 @@
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "game/GameFixture.h"
 #include "game/Hub/Rewards.h"
@@ -292,6 +294,112 @@ TEST_F(SaveTest, AMemberWhoLeavesWhileFightingIsBenchedAndAnotherTakesTheSlot) {
     EXPECT_EQ(played.party.Lulu.charActiveStatus, PartySlot::char3);
 }
 
+/// A save that the game itself writes at the start of a chapter, edited by hand.
+struct StoryEdit {
+    unsigned chapter;
+    const char* what;
+    std::function<void(Json&)> edit;
+    bool sound;
+};
+
+void add(Json& record, const char* list, const char* name) {
+    record[list].push_back(name);
+}
+
+void drop(Json& record, const char* list, const char* name) {
+    Json& names = record[list];
+    names.erase(std::remove(names.begin(), names.end(), Json(name)), names.end());
+}
+
+TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
+    const auto quest = [](std::size_t index) {
+        return [index](Json& record) { record["questStatusArray"][index] = "Done"; };
+    };
+    const StoryEdit edits[] = {
+        {6, "as the game wrote it", [](Json&) {}, true},
+        {6, "the bandit king beaten, and his cutscene never seen", [](Json& r) { add(r, "bossList", "Billix"); },
+         false},
+        {6, "his cutscene seen, and the chapter not moved on",
+         [](Json& r) {
+             add(r, "bossList", "Billix");
+             add(r, "cutsceneList", "billDefeated");
+             add(r, "keyArray", "seasideShipTicket");
+         },
+         false},
+        {7, "the ship's ticket lost", [](Json& r) { drop(r, "keyArray", "seasideShipTicket"); }, false},
+        {21, "the ruins' gate key lost", [](Json& r) { drop(r, "keyArray", "ruinsGateKey"); }, false},
+        {21, "the relic never beaten",
+         [](Json& r) {
+             drop(r, "bossList", "relic");
+             drop(r, "cutsceneList", "theRelicIsDead");
+         },
+         false},
+        {10, "a chapter lower than its lists prove", [](Json& r) { r["gameChapter"] = 8; }, false},
+        {10, "a chapter past a step not done", [](Json& r) { r["gameChapter"] = 11; }, false},
+        {3, "a story box heard whose chapter never came", [](Json& r) { add(r, "storyArray", "furnaceRoom"); }, false},
+        {3, "a story box heard on a level not yet open", [](Json& r) { add(r, "storyArray", "theGate"); }, false},
+        {3, "the inn's box taken, and its cutscene never seen", [](Json& r) { add(r, "specialArray", "villageInn"); },
+         false},
+        {2, "a quest done whose key is missing", quest(0), false},
+        {2, "a quest done with its key",
+         [&quest](Json& r) {
+             quest(0)(r);
+             add(r, "keyArray", "forestKey1");
+         },
+         true},
+        {2, "a quest that gives no key done", quest(1), true},
+        {5, "a key that a done quest gave lost", [](Json& r) { drop(r, "keyArray", "forestKey1"); }, false},
+        {5, "a story box heard that sets no chapter", [](Json& r) { add(r, "storyArray", "swampEntrance"); }, true},
+    };
+    ASSERT_EQ(allQuests()[0].reward.key, "forestKey1");
+    ASSERT_TRUE(allQuests()[1].reward.key.empty());
+    for (const StoryEdit& edit : edits) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(saved, edit.chapter);
+        Json record = writeRecord(saved, {});
+        edit.edit(record);
+        GameState loaded;
+        EXPECT_EQ(loadRecord(record, loaded).has_value(), edit.sound) << edit.what << " in chapter " << edit.chapter;
+    }
+}
+
+/// A field save stands where its chapter lets the party be: on a level that the world map opens, or one that the story
+/// has just taken it to.
+TEST_F(SaveTest, AFieldSaveOnALevelThatItsChapterDoesNotOpenIsRefused) {
+    const std::tuple<unsigned, FieldPlace, bool> places[] = {
+        {1, {"octowhaleBelly1", 0, {}}, true},   // swallowed with the wreck
+        {5, {"octowhaleBelly1", 0, {}}, false},  // long since left, with no way out
+        {5, {"swamp", 1, {}}, true},
+        {12, {"swamp", 1, {}}, false},
+        {16, {"fortress", 0, {}}, true},  // out of the prison's window
+        {18, {"forest", 1, {}}, true},    // the party roams again
+        {19, {"forest", 1, {}}, false},
+    };
+    for (const auto& [chapter, place, sound] : places) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(saved, chapter);
+        GameState loaded;
+        EXPECT_EQ(loadRecord(writeRecord(saved, {true, place}), loaded).has_value(), sound)
+            << place.levelName << " in chapter " << chapter;
+    }
+}
+
+/// Every chapter has one step of the story that leads into it, which happens in the chapter before.
+TEST_F(SaveTest, TheStorysMilestonesSetEachChapterOnce) {
+    std::vector<unsigned> setters;
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.setsChapter == 0) continue;
+        setters.push_back(milestone.setsChapter);
+        EXPECT_EQ(milestone.chapter + 1, milestone.setsChapter) << milestone.name;
+        EXPECT_TRUE(milestone.required) << milestone.name;
+    }
+    std::vector<unsigned> chapters(kLastChapter - 1);
+    std::iota(chapters.begin(), chapters.end(), 2);
+    EXPECT_EQ(setters, chapters);
+}
+
 TEST_F(SaveTest, AFighterWhoHadNotJoinedHasJoinedAfterALoad) {
     Json benched = record();
     benched.update(Json::parse(R"({"rizeviraActiveStatus": "inactive", "luluActiveStatus": "char3",
@@ -337,6 +445,18 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     tap({"save1", "yesButton"});
     EXPECT_THAT(h.shownTexts(), Contains("Game not saved"));
     EXPECT_EQ(stored(kSlot1)["money"], 0);
+}
+
+TEST_F(SaveTest, ARecordThatALoadWouldRefuseIsNotWrittenAndTheOldSaveStays) {
+    ASSERT_TRUE(slots.save(0, state, {}));
+    party.Lulu.charActiveStatus = PartySlot::char1;  // beside Kestro
+    EXPECT_FALSE(slots.save(0, state, {}));
+    slotScreens.loadTheSaveScreen(state, {});
+    tap({"save1", "yesButton"});
+    EXPECT_THAT(h.shownTexts(), Contains("Game not saved"));
+    EXPECT_EQ(stored(kSlot1)["luluActiveStatus"], "inactive");
+    GameState loaded;
+    EXPECT_TRUE(slots.load(0, loaded));
 }
 
 TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
