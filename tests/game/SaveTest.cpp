@@ -161,7 +161,7 @@ TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
         {"questStatusArray": ["Done"]}, {"treasureCheckList": [0]}, {"swordLevel": 0}, {"swordLevel": 99},
         {"marsLevel": 5}, {"luluJob": "Plumber"}, {"luluWeapon": "redRing"}, {"luluAcc1": "Sword"}, {"luluBook": ""},
         {"luluLevel": -1}, {"luluLevel": 0}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"},
-        {"luluActiveStatus": "char1"}])");
+        {"luluActiveStatus": "char1"}, {"kestroHP": -1}, {"luluSpeed": -0.5}, {"billixMind": -4294967295}])");
     GameState loaded;
     for (const Json& fault : faults) {
         Json damaged = record();

@@ -19,8 +19,8 @@ struct Span {
 
 /// A member's level.
 inline constexpr Span kLevels{.least = 1};
-/// What level-up picks and passive skills add to a member's statistics; a skill may take some away.
-inline constexpr Span kRawBonuses{.least = -kMostCount};
+/// What level-up picks and passive skills add to a member's statistics. Both only add, so none is below 0.
+inline constexpr Span kRawBonuses{};
 /// Skill points, the experience bonus and the party's battle counters.
 inline constexpr Span kCounts{};
 
