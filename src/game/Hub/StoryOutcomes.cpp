@@ -88,7 +88,7 @@ constexpr Outcome kOutcomes[] = {
     {"billDefeated", [](Story& s) {
         s.state.gameChapter = s.field.progress.gameChapter = kShipsSailChapter;
         s.gainKey("seasideShipTicket");
-        s.state.money += 3000;
+        kCounts.add(s.state.money, 3000);
         s.openJob("Bandito");
         s.jumpTo({"seaside", 1, {-135, -40}});
     }},

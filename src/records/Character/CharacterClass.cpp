@@ -95,7 +95,7 @@ void CharacterClass::learn(const SkillClass& skill) {
     kRawBonuses.add(charRawRes, skill.skillRes);
     kRawBonuses.add(charRawSpeed, skill.skillSpeed);
     kCounts.add(charRawXP, skill.skillXP);
-    charRawSP += skill.skillSP;
+    kCounts.add(charRawSP, skill.skillSP);
     setCharacterStats();
 }
 

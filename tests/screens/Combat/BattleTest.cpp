@@ -125,6 +125,15 @@ TEST_F(Battle, LockedCommandsAreGreyedAndACancelledSpellStillCountsForTheBook) {
     EXPECT_EQ(book.bookUsePoints, 1);
 }
 
+TEST_F(Battle, ABookAtItsBoundKeepsItsUsePoints) {
+    book.bookUsePoints = 4'294'967'295U;
+    start();
+    waitForMenu();
+    tap({"GUImagicButton", "scorch", "CANCELB"});
+    waitForMenu();
+    EXPECT_EQ(book.bookUsePoints, 4'294'967'295U);
+}
+
 TEST_F(Battle, ABurnTicksBeforeEveryTurnAndThenIsGone) {
     slowFoes();
     giveSpell("fireBlast");
