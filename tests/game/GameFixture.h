@@ -10,33 +10,36 @@
 
 namespace rudi {
 
-/// Brings a state to the start of `chapter` as the story would: every step that happens before that chapter is done,
-/// with what it leaves, and the party is moved as the story moves it.
+/// Marks the step of the story done as the game does, with the key that it gives and the party moved by it.
+inline void markDone(GameState& state, const Milestone& milestone) {
+    for (const MilestoneMark& mark : milestone.marks) {
+        const std::string name(mark.name);
+        switch (mark.mark) {
+            case Mark::cutsceneSeen:
+                state.seenCutsceneList.push_back(name);
+                break;
+            case Mark::bossBeaten:
+                state.masterDefeatedBossList.push_back(name);
+                break;
+            case Mark::storyBoxHeard:
+                state.acquiredStoryArray.push_back(name);
+                break;
+            case Mark::specialBoxTaken:
+                state.acquiredSpecialArray.push_back(name);
+                break;
+            case Mark::questDone:
+                state.questStatusArray.at(mark.quest) = QuestStatus::Done;
+                break;
+        }
+    }
+    if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
+    if (!milestone.partyMove.empty()) moveParty(milestone.partyMove, state.party);
+}
+
+/// Brings a state to the start of `chapter` as the story would: every step that happens before that chapter is done.
 inline void tellTheStory(GameState& state, unsigned chapter) {
     for (const Milestone& milestone : storyMilestones()) {
-        if (milestone.chapter >= chapter) continue;
-        for (const MilestoneMark& mark : milestone.marks) {
-            const std::string name(mark.name);
-            switch (mark.mark) {
-                case Mark::cutsceneSeen:
-                    state.seenCutsceneList.push_back(name);
-                    break;
-                case Mark::bossBeaten:
-                    state.masterDefeatedBossList.push_back(name);
-                    break;
-                case Mark::storyBoxHeard:
-                    state.acquiredStoryArray.push_back(name);
-                    break;
-                case Mark::specialBoxTaken:
-                    state.acquiredSpecialArray.push_back(name);
-                    break;
-                case Mark::questDone:
-                    state.questStatusArray.at(mark.quest) = QuestStatus::Done;
-                    break;
-            }
-        }
-        if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
-        if (!milestone.partyMove.empty()) moveParty(milestone.partyMove, state.party);
+        if (milestone.chapter < chapter) markDone(state, milestone);
     }
     state.gameChapter = chapter;
 }

@@ -5,6 +5,7 @@
 #include "game/GameFixture.h"
 #include "game/Hub/Rewards.h"
 #include "game/Hub/StoryOutcomes.h"
+#include "records/GeneralClasses/Lookup.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/GameMap/Walking.h"
 #include "screens/Quest/QuestBook.h"
@@ -178,7 +179,7 @@ TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
         {"questStatusArray": ["Done"]}, {"treasureCheckList": [0]}, {"swordLevel": 0}, {"swordLevel": 99},
         {"marsLevel": 5}, {"luluJob": "Plumber"}, {"luluWeapon": "redRing"}, {"luluAcc1": "Sword"}, {"luluBook": ""},
         {"luluLevel": -1}, {"luluLevel": 0}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"},
-        {"luluActiveStatus": "char1"}])");
+        {"luluActiveStatus": "char1"}, {"kestroHP": -1}, {"luluSpeed": -0.5}, {"billixMind": -4294967295}])");
     GameState loaded;
     for (const Json& fault : faults) {
         Json damaged = record();
@@ -197,30 +198,53 @@ TEST_F(SaveTest, TheGreatestHealthBonusThatLoadsCanBeSavedAndLoadedAgain) {
     EXPECT_TRUE(loadRecord(writeRecord(loaded, *place), loaded));
 }
 
-/// From the greatest numbers that a record may hold, a battle won, a level climbed, a passive skill learned and a
-/// story's gift of skill points leave numbers that a record may hold.
+/// From the greatest numbers that a record may hold, a battle won, a level climbed, passive skills learned and the
+/// story's gifts of money and skill points leave numbers that a record may hold, and every counter stays at its bound.
 TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
-    Json extreme = record();
-    extreme.update(Json::parse(R"({"kestroLevel": 4294967295, "kestroNextLevelXP": 1, "kestroCurrentSP": 4294967295,
-        "kestroPow": 4294967295, "kestroXP": 4294967295, "rizeviraCurrentXP": 4294967295,
-        "rizeviraCurrentSP": 4294967295, "groupStats": [4294967295, 4294967295, 0, 4294967295, 4294967295,
-        4294967295, 4294967295]})"));
-    GameState played;
-    const auto place = loadRecord(extreme, played);
-    ASSERT_TRUE(place);
+    // The chapters in which the story gives money, and skill points.
+    for (const auto& [chapter, cutscene] : {std::pair{6U, "billDefeated"}, std::pair{15U, "oz"}}) {
+        SCOPED_TRACE(cutscene);
+        GameState before;
+        setUpNewGame(before);
+        tellTheStory(before, chapter);
+        Json extreme = writeRecord(before, {});
+        extreme.update(Json::parse(R"({"kestroLevel": 4294967295, "kestroNextLevelXP": 1,
+            "kestroCurrentSP": 4294967295, "kestroPow": 4294967295, "kestroXP": 4294967295, "kestroSP": 4294967295,
+            "rizeviraCurrentXP": 4294967295, "rizeviraCurrentSP": 4294967295, "ilvaneSP": 4294967295,
+            "ilvaneCurrentSP": 0, "groupStats": [4294967295, 4294967295, 0, 4294967295, 4294967295, 4294967295,
+            4294967295], "money": 4294967295, "quicksilver": 4294967295, "matsArray": [4294967295, 4294967295,
+            4294967295, 4294967295, 4294967295]})"));
+        GameState played;
+        ASSERT_TRUE(loadRecord(extreme, played));
 
-    grantRewards(played, {.totalFightXP = 500, .totalFightSP = 9, .monsterLevelAverage = 1});
-    countBattle(played.groupStats, {.fightKills = 2, .magicKills = 1, .deaths = 1, .revives = 1}, true);
-    played.party.Kestro.currentSP = 4294967295;
-    for (const char* passive : {"Pow12", "XP6"}) played.party.Kestro.learn(played.catalogue.skill(passive));
-    applyStoryOutcome("oz", played, field);
-    EXPECT_EQ(played.party.Kestro.charLevel, 4294967295);
-    EXPECT_EQ(played.party.Kestro.charRawPow, 4294967295);
+        grantRewards(played, {.totalFightXP = 500,
+                              .totalFightSP = 9,
+                              .totalFightMoney = 150,
+                              .totalFightQuicksilver = 2,
+                              .totalFightMatsArray = {1, 1, 1, 1, 1},
+                              .monsterLevelAverage = 1});
+        countBattle(played.groupStats, {.fightKills = 2, .magicKills = 1, .deaths = 1, .revives = 1}, true);
+        played.party.Kestro.currentSP = 4294967295;
+        for (const char* passive : {"Pow12", "XP6", "SP12"}) played.party.Kestro.learn(played.catalogue.skill(passive));
+        // The cutscene as the game plays it, after its boss or its box.
+        const auto milestones = storyMilestones();
+        const Milestone& step = *findRow(milestones, &Milestone::name, cutscene);
+        markDone(played, step);
+        applyStoryOutcome(cutscene, played, field);
+        played.gameChapter = step.setsChapter;
+        EXPECT_EQ(played.party.Kestro.charLevel, 4294967295);
+        EXPECT_EQ(played.party.Kestro.charRawPow, 4294967295);
 
-    GameState again;
-    ASSERT_TRUE(loadRecord(writeRecord(played, *place), again));
-    EXPECT_EQ(again.party.Rizevira.currentSP, 4294967295) << "after 350 from the story";
-    EXPECT_EQ(again.groupStats.statArray[StatClass::totalKills], 4294967295);
+        const Json saved = writeRecord(played, {});
+        GameState again;
+        ASSERT_TRUE(loadRecord(saved, again));
+        EXPECT_EQ(again.party.Rizevira.currentSP, 4294967295) << "after 350 from the story";
+        EXPECT_EQ(again.groupStats.statArray[StatClass::totalKills], 4294967295);
+        for (const char* counter : {"money", "quicksilver", "kestroSP", "ilvaneCurrentSP"}) {
+            EXPECT_EQ(saved[counter], 4294967295U) << counter;
+        }
+        EXPECT_THAT(saved["matsArray"], testing::Each(4294967295U));
+    }
 }
 
 /// Seats the party by a mark for each member in roster order: the party slot, 'b' on the bench, '.' not joined.

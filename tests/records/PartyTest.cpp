@@ -44,6 +44,7 @@ TEST_F(PartyMember, StatisticsFollowLevelJobAndRawBonuses) {
         {"Strider", 15, 0, 5, 0, {163, 63, 31, 51, 31, 15}},       // 50 * 1.15 is a hair below 57.5
         {"Strider", 99, 0, 0, 20, {768, 348, 182, 303, 182, 50}},  // speed 68 is capped
         {"Ancient", 10, 100, 10, 0, {267, 48, 25, 27, 26, 12}},    // the job multiplies raw power but not raw HP
+        {"Rookie", 1, -100, 0, -100, {1, 9, 6, 9, 6, 1}},          // below what loads: HP and speed stop at 1
     };
     for (const auto& expected : cases) {
         hero.charJob = &catalogue.job(expected.job);
@@ -58,7 +59,7 @@ TEST_F(PartyMember, StatisticsFollowLevelJobAndRawBonuses) {
 TEST_F(PartyMember, AllThreeItemsCountAndMayTakeAStatisticBelowZero) {
     hero.charWeapon = &catalogue.weapon("NarganaTheWraith");
     hero.acc = {&catalogue.accessory("devilEye"), &catalogue.accessory("darkPendant")};
-    EXPECT_THAT(derivedStats(), ElementsAre(-12, 179, -14, 159, -54, 13));
+    EXPECT_THAT(derivedStats(), ElementsAre(1, 179, -14, 159, -54, 13)) << "hit points stop at 1, from -12";
     EXPECT_EQ(hero.attackSound, "SFX/FireWhoosh1.mp3");
 
     hero.acc = {&catalogue.accessory("luminiteCoin"), &catalogue.accessory("goldCoin")};

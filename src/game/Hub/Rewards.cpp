@@ -41,9 +41,10 @@ void grantRewards(GameState& state, const BattleRewards& rewards) {
         member.book->BookLevelUpHandler();
         if (member.charAvailable) learnFromBattle(member, rewards);
     }
-    state.money += rewards.totalFightMoney + moneyBonus(state.party);
-    state.quicksilver += rewards.totalFightQuicksilver;
-    for (std::size_t i = 0; i < kMaterialCount; ++i) state.matsArray[i] += rewards.totalFightMatsArray[i];
+    kCounts.add(state.money, rewards.totalFightMoney);
+    kCounts.add(state.money, moneyBonus(state.party));
+    kCounts.add(state.quicksilver, rewards.totalFightQuicksilver);
+    for (std::size_t i = 0; i < kMaterialCount; ++i) kCounts.add(state.matsArray[i], rewards.totalFightMatsArray[i]);
 }
 
 void countBattle(StatClass& groupStats, const FightStats& fight, bool won) {

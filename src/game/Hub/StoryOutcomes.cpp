@@ -79,7 +79,7 @@ constexpr Outcome kOutcomes[] = {
     // Nothing else sets chapter 7, and without it Seaside would still talk of the blockade that the party has just
     // broken.
     {.cutsceneName = "billDefeated", .chapter = 7, .key = "seasideShipTicket", .rest = [](Story& s) {
-        s.state.money += 3000;
+        kCounts.add(s.state.money, 3000);
         s.openJob("Bandito");
     }, .jump = Jump{"seaside", 1, {-135, -40}}},
     {.cutsceneName = "luluGetsGrabbed", .moveParty = [](Party& p) {

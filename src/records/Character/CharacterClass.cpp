@@ -9,7 +9,13 @@ namespace rudi {
 namespace {
 
 constexpr std::array kSlotNames = {"char1", "char2", "char3", "inactive"};
+/// The fastest a member may be, and the slowest, which keeps a turn within the time line's reach. Drawbacks take no
+/// one below 6: a Rookie of level 1 with the firstborn, whose speed is -4, and no raw bonus.
 constexpr double kMaxSpeed = 50;
+constexpr double kLeastSpeed = 1;
+/// The least maximum of hit points. The heaviest drawbacks, the black raven's and two contracts' 240, take a Bandito
+/// below it up to level 30, and a member whose maximum is below 1 would be fallen again by every heal.
+constexpr double kLeastHP = 1;
 constexpr std::string_view kSpiritPrincess = "Spirit Princess";
 
 /// The library has one battle clip for each member in each job, named by these patterns.
@@ -50,12 +56,13 @@ void CharacterClass::setCharacterStats() {
     // The order of the terms matters: a sum that lands a hair below a half rounds down.
     const auto worn = [this](int EquipClass::*bonus) { return charWeapon->*bonus + acc[0]->*bonus + acc[1]->*bonus; };
     hp = roundHalfUp(charLevel * 8 * job.jobModHP + worn(&EquipClass::equipHP) + charRawHP + 55);
+    hp = std::max(hp, kLeastHP);
     pow = roundHalfUp((charLevel * 3 + charRawPow) * job.jobModPower + worn(&EquipClass::equipPower) + 6);
     def = roundHalfUp((charLevel * 2 + charRawDef) * job.jobModDefense + worn(&EquipClass::equipDefense) + 4);
     mind = roundHalfUp((charLevel * 3 + charRawMind) * job.jobModMind + worn(&EquipClass::equipMind) + 6);
     res = roundHalfUp((charLevel * 2 + charRawRes) * job.jobModClarity + worn(&EquipClass::equipClarity) + 4);
     speed = roundHalfUp((charLevel * 0.25 + charRawSpeed) * job.jobModSpeed + worn(&EquipClass::equipSpeed) + 10);
-    speed = std::min(speed, kMaxSpeed);
+    speed = std::clamp(speed, kLeastSpeed, kMaxSpeed);
     currentHP = std::min(currentHP, hp);
     moneyBonus = acc[0]->equipMoneyBonus + acc[1]->equipMoneyBonus;
 
@@ -88,7 +95,7 @@ void CharacterClass::learn(const SkillClass& skill) {
     kRawBonuses.add(charRawRes, skill.skillRes);
     kRawBonuses.add(charRawSpeed, skill.skillSpeed);
     kCounts.add(charRawXP, skill.skillXP);
-    charRawSP += skill.skillSP;
+    kCounts.add(charRawSP, skill.skillSP);
     setCharacterStats();
 }
 

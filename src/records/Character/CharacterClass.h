@@ -63,7 +63,8 @@ struct CharacterClass {
     std::vector<const SkillClass*> charActiveSkillList;          ///< learned active skills that are in no slot
     std::array<const SkillClass*, kSkillSlotCount> charSkill{};  ///< never null: a free slot holds an empty skill
 
-    // Derived by `setCharacterStats`. Items with drawbacks can bring a statistic to zero or below.
+    // Derived by `setCharacterStats`. Items with drawbacks can bring a statistic to zero or below, but for the maximum
+    // of hit points, which is at least 1, and speed, which lies between 1 and 50.
     double hp = 0;
     double pow = 0;
     double def = 0;

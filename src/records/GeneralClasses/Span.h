@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace rudi {
 
@@ -15,13 +16,19 @@ struct Span {
 
     constexpr double clamp(double value) const { return std::clamp(value, least, most); }
     constexpr void add(double& value, double amount) const { value = clamp(value + amount); }
+    /// For a counter that the save keeps in an unsigned 32-bit field, which stops at the span's ends rather than
+    /// wrapping round. The span must lie within what the field holds.
+    constexpr void add(std::uint32_t& count, double amount) const {
+        count = static_cast<std::uint32_t>(clamp(count + amount));
+    }
 };
 
 /// A member's level.
 inline constexpr Span kLevels{.least = 1};
-/// What level-up picks and passive skills add to a member's statistics; a skill may take some away.
-inline constexpr Span kRawBonuses{.least = -kMostCount};
-/// Skill points, the experience bonus and the party's battle counters.
+/// What level-up picks and passive skills add to a member's statistics. Both only add, so none is below 0.
+inline constexpr Span kRawBonuses{};
+/// Skill points, the experience bonus, the party's battle counters, and every counter that a save keeps whole: money,
+/// quicksilver, materials, the skill points bonus and a book's use points.
 inline constexpr Span kCounts{};
 
 }  // namespace rudi

@@ -1,5 +1,6 @@
 #include "screens/GameMap/Chests.h"
 
+#include "records/GeneralClasses/Span.h"
 #include "screens/Common/Icons.h"
 #include "screens/GameMap/Field.h"
 #include "screens/GameMap/FieldSounds.h"
@@ -37,7 +38,7 @@ void handOver(Field& field, const LevelChest& chest, Clip& card) {
         picture = itemIcon(field.stage, item);
         picture->moveTo(-100, -25);
     } else {
-        state.progress.gameMapMoney += chest.money;
+        kCounts.add(state.progress.gameMapMoney, chest.money);
         card.child("treasureMoneyTB")->setText(std::to_string(chest.money));
         picture = field.stage.create("MONEY");
         picture->moveTo(-130, -40);

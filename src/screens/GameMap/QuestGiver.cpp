@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "records/GeneralClasses/Span.h"
 #include "screens/Common/Icons.h"
 #include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Field.h"
@@ -22,7 +23,7 @@ ClipPtr grant(Stage& stage, FieldState& state, const QuestReward& reward) {
         case RewardType::money:
             break;
         case RewardType::quicksilver:
-            ++progress.gameMapQuicksilver;
+            kCounts.add(progress.gameMapQuicksilver, 1);
             return stage.create("QSICON");
         case RewardType::accessory:
         case RewardType::weapon: {
@@ -76,8 +77,8 @@ Sequence payReward(Field& field, const QuestReward& reward) {
     const ClipPtr accept = card->child("questAcceptButton");
     co_await accept->onClick();
     card->removeFromParent();
-    state.progress.gameMapMoney += reward.money;
-    state.gameMapSP += reward.SP;
+    kCounts.add(state.progress.gameMapMoney, reward.money);
+    kCounts.add(state.gameMapSP, reward.SP);
 }
 
 }  // namespace

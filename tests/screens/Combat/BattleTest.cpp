@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Arena.h"
+#include "records/GeneralClasses/Span.h"
 #include "screens/Combat/Scene/BattleSounds.h"
 
 namespace rudi::combat {
@@ -120,6 +123,15 @@ TEST_F(Battle, LockedCommandsAreGreyedAndACancelledSpellStillCountsForTheBook) {
     waitForMenu();
     EXPECT_EQ(battle().acting, &C(0));
     EXPECT_EQ(book.bookUsePoints, 1);
+}
+
+TEST_F(Battle, ABookAtItsBoundKeepsItsUsePoints) {
+    book.bookUsePoints = 4'294'967'295U;
+    start();
+    waitForMenu();
+    tap({"GUImagicButton", "scorch", "CANCELB"});
+    waitForMenu();
+    EXPECT_EQ(book.bookUsePoints, 4'294'967'295U);
 }
 
 TEST_F(Battle, ABurnTicksBeforeEveryTurnAndThenIsGone) {
@@ -456,6 +468,54 @@ TEST_F(Battle, ALoneHealerThatNeitherSideCanHurtGivesUpTheFightInTime) {
     EXPECT_FALSE(E(0).standing);
     for (std::size_t slot = 0; slot < 3; ++slot) EXPECT_EQ(C(slot).hp, 135);
     waitFor("VICTORYBUTTON");
+}
+
+/// Heroes of level 1 with the least raw bonuses that a record may hold: the slowest kit, the frailest and the weakest.
+/// Each gets turns, and the battle ends.
+TEST_F(Battle, TheSlowestFrailestAndWeakestHeroesThatLoadFightABattleThatEnds) {
+    EquipClass& firstborn = catalogue.weapon("Egg");
+    EquipClass& blackRaven = catalogue.weapon("Axe");
+    for (EquipClass* late : {&firstborn, &blackRaven}) {
+        late->equipLevel = 5;
+        late->equipSetHandler();
+    }
+    const struct {
+        const char* job;
+        EquipClass* weapon;
+        std::array<const char*, 2> accessories;
+        double speed, hp;
+    } kits[] = {
+        {"Rookie", &firstborn, {"brokenBone", "familyCrest"}, 6, 88},
+        {"Bandito", &blackRaven, {"contract:Darkness", "contract:Glory"}, 10, 1},
+        {"Overlord", &weapon, {"yarnBall", "frogFoot"}, 11, 69},
+    };
+    for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
+        CharacterClass& member = hero(slot);
+        member.charLevel = kLevels.least;
+        for (double CharacterClass::*raw :
+             {&CharacterClass::charRawHP, &CharacterClass::charRawPow, &CharacterClass::charRawDef,
+              &CharacterClass::charRawMind, &CharacterClass::charRawRes, &CharacterClass::charRawSpeed}) {
+            member.*raw = kRawBonuses.least;
+        }
+        member.charJob = &catalogue.job(kits[slot].job);
+        member.charWeapon = kits[slot].weapon;
+        member.acc = {&catalogue.accessory(kits[slot].accessories[0]), &catalogue.accessory(kits[slot].accessories[1])};
+        member.setCharacterStats();
+        member.heal();
+        EXPECT_EQ(member.speed, kits[slot].speed) << slot;
+        EXPECT_EQ(member.hp, kits[slot].hp) << slot;
+    }
+    start();
+    std::set<const Combatant*> acted;
+    for (int turn = 0; turn < 100 && !battle().decided() && !HasFatalFailure(); ++turn) {
+        waitFor([&] { return menuIsOpen() || battle().decided(); });
+        if (battle().decided()) break;
+        acted.insert(battle().acting);
+        const auto foe = std::ranges::find_if(battle().foes, &Combatant::standing);
+        act({"GUIfightButton", "target" + std::to_string(foe->slot + 1)});
+    }
+    EXPECT_TRUE(battle().decided());
+    EXPECT_EQ(acted.size(), kFighterCount);
 }
 
 TEST_F(Battle, ADefeatHealsThePartyAndAMutedBattleIsSilentThroughout) {

@@ -87,9 +87,11 @@ TEST_F(SpecialBoxes, BoxesOnAFloorThatTheTablesLackDoNotTrapTheWalker) {
 
 class QuestRewards : public FieldFixture {
 protected:
-    /// Takes and completes the quest of that floor, up to its reward card.
-    void complete(std::string_view floorName) {
+    /// Takes and completes the quest of that floor, up to its reward card, with the field's money, quicksilver and
+    /// skill points at `counters`.
+    void complete(std::string_view floorName, std::uint32_t counters = 0) {
         enter(floorName, {{"questBox", kUnderfoot}});
+        map->progress.gameMapMoney = map->progress.gameMapQuicksilver = map->gameMapSP = counters;
         QuestClass& quests = map->QuestMasterController;
         quests.masterQuestItemList.emplace_back(quests.currentQuest->startNeed);
         for (const std::string_view name : quests.currentQuest->requirement) {
@@ -117,6 +119,16 @@ TEST_F(QuestRewards, GoodsComeWithTheCardAndMoneyOnAccepting) {
     EXPECT_TRUE(map->mayWalk());
     EXPECT_EQ(map->progress.gameMapMoney, 350U);
     EXPECT_EQ(map->gameMapSP, 25U);
+}
+
+TEST_F(QuestRewards, CountersAtTheirBoundStayThere) {
+    constexpr std::uint32_t kBound = 4'294'967'295U;
+    complete("darkRiverbank", kBound);
+    ASSERT_TRUE(game->tap("questAcceptButton"));
+    game->run(5);
+    EXPECT_EQ(map->progress.gameMapMoney, kBound) << "after 3400";
+    EXPECT_EQ(map->progress.gameMapQuicksilver, kBound);
+    EXPECT_EQ(map->gameMapSP, kBound) << "after 50";
 }
 
 TEST_F(QuestRewards, EachKindGrantsItsOwn) {

@@ -42,6 +42,14 @@ TEST_F(Chests, AnItemsCardShowsNoAmountEvenAfterMoney) {
     EXPECT_EQ(game->shown("GOTTREASURE").at(0)->child("treasureMoneyTB")->text(), "");
 }
 
+TEST_F(Chests, MoneyAtItsBoundStaysThere) {
+    enter("prisonBargeLowerDeck", {{"treasure3", kUnderfoot}});
+    map->progress.gameMapMoney = 4'294'967'295U;
+    game->run(20);
+    EXPECT_TRUE(reads("150"));
+    EXPECT_EQ(map->progress.gameMapMoney, 4'294'967'295U);
+}
+
 TEST_F(Encounters, TwoMarkersAreTwoBattlesAndStayGoneUntilARebuild) {
     enter("prisonBargeLowerDeck", {{"enemy2", kAhead}, {"enemy4", kAhead}});
     game->random.queued = {0.999, 0};

@@ -71,8 +71,9 @@ struct FieldFixture::Assets {
 
     Assets() {
         fs::remove_all(folder);
-        for (const char* path : {"text", "library/field", "library/kit.json", "library/common.svg",
-                                 "library/floors/walker.json", "library/items/materials.svg"}) {
+        for (const char* path :
+             {"text", "library/field", "library/kit.json", "library/common.svg", "library/floors/walker.json",
+              "library/items/materials.svg", "library/items/parts.svg", "library/items/paints.svg"}) {
             fs::create_directories((folder / path).parent_path());
             fs::copy(assetsFolder() / path, folder / path, fs::copy_options::recursive);
         }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kSpeedBaseCombat = 69;
 
+/// A member's speed lies between 1 and 50 and a foe's is the bestiary's, so the length is far within an `int`.
 int turnLengthAt(double speed) {
     return static_cast<int>(kSpeedBaseCombat - speed);
 }

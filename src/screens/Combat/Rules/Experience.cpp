@@ -16,8 +16,8 @@ double experienceEarned(const CharacterClass& hero, const BattleRewards& rewards
     return roundHalfUp(rewards.totalFightXP * (hero.charRawXP + 1) * factor);
 }
 
-unsigned skillPointsEarned(const CharacterClass& hero, const BattleRewards& rewards) {
-    return rewards.totalFightSP + hero.charRawSP;
+double skillPointsEarned(const CharacterClass& hero, const BattleRewards& rewards) {
+    return static_cast<double>(rewards.totalFightSP) + hero.charRawSP;
 }
 
 bool earnsLevel(const CharacterClass& hero, const BattleRewards& rewards) {

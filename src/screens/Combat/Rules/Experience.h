@@ -10,7 +10,7 @@ namespace rudi {
 double experienceFactor(double charLevel, double monsterLevelAverage);
 
 double experienceEarned(const CharacterClass& hero, const BattleRewards& rewards);
-unsigned skillPointsEarned(const CharacterClass& hero, const BattleRewards& rewards);
+double skillPointsEarned(const CharacterClass& hero, const BattleRewards& rewards);
 
 /// Whether adding `experienceEarned` brings the hero to the next level.
 bool earnsLevel(const CharacterClass& hero, const BattleRewards& rewards);

@@ -1,5 +1,6 @@
 #include "screens/Combat/Turns/HeroTurn.h"
 
+#include "records/GeneralClasses/Span.h"
 #include "screens/Combat/Actions/Charge.h"
 #include "screens/Combat/Actions/PhysicalAttack.h"
 #include "screens/Combat/Actions/Spells.h"
@@ -58,7 +59,7 @@ Sequence HeroTurn::magic() {
     co_await chooseYourSpell(field_, book, spell);
     if (!spell) co_return;
     // The book keeps its point even if the target is then cancelled.
-    ++book.bookUsePoints;
+    kCounts.add(book.bookUsePoints, 1);
     const Cast cast = {.turn = turn_,
                        .figure = hero_.clip,
                        .spell = *spell,
