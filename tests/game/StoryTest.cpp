@@ -1,9 +1,11 @@
 #include "game/GameFixture.h"
+#include "harness/FixedPoints.h"
 
 namespace rudi {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class StoryTest : public GameFixture {
 protected:
@@ -90,6 +92,21 @@ TEST_F(StoryTest, EveryJumpToAnotherLevelTakesTheDeathPointAlong) {
         EXPECT_EQ(deathPlace(field), place) << id;
         EXPECT_EQ(field.currentLevel.levelName, place.levelName);
     }
+}
+
+/// The field takes them for ground, and the floors' checks look at the same places.
+TEST_F(StoryTest, TheFieldKnowsEveryPlaceAtWhichTheWorldMapOrTheStoryPutsThePartyDown) {
+    using Place = std::tuple<std::string_view, int, Point>;
+    std::vector<Place> handed;
+    for (const Landing& landing : field.landings) handed.emplace_back(landing.levelName, landing.floor, landing.place);
+    std::vector<Place> checked;
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        for (const FixedPoint& point : fixedPointsOf(level)) {
+            if (point.kind == FixedPoint::Kind::story || point.kind == FixedPoint::Kind::worldMap)
+                checked.emplace_back(level.levelName, point.floor, point.place);
+        }
+    }
+    EXPECT_THAT(handed, UnorderedElementsAreArray(checked));
 }
 
 TEST_F(StoryTest, SeasideHearsAtOnceThatTheBanditKingHasFallen) {

@@ -6,7 +6,6 @@
 #include "records/GeneralClasses/Lookup.h"
 #include "records/GeneralClasses/Span.h"
 #include "screens/GameMap/GameMapClass.h"
-#include "screens/GameMap/Walking.h"
 
 namespace rudi {
 namespace {
@@ -14,6 +13,15 @@ namespace {
 using enum PartySlot;
 
 constexpr unsigned kShipsSailChapter = 7;
+
+// Where cutscenes carry the party.
+constexpr Landing kBrokenBargeDeck{"prisonBarge2", 1, {525, 865}};
+constexpr Landing kSquidIntestines{"octowhaleBelly1", 0, {775, 500}};
+constexpr Landing kSeasideFishery{"seaside", 1, {375, 200}};
+constexpr Landing kFortressExterior{"fortress", 0, {240, 160}};
+
+constexpr Landing kStoryLandings[] = {kOpeningLanding, kBrokenBargeDeck, kSquidIntestines, kSeasideFishery,
+                                      kFortressExterior};
 
 /// A member's book comes and goes from the magic library with its owner.
 void setJoined(CharacterClass& member, bool joined) {
@@ -28,7 +36,7 @@ struct Story {
 
     void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
     void gainKey(std::string_view key) { state.keyArray.emplace_back(key); }
-    void jumpTo(const FieldPlace& place) { loadLevelAt(field, place); }
+    void jumpTo(const Landing& landing) { loadLevelAt(field, placeOf(landing)); }
 
     /// Whoever held the slot steps back to the bench.
     void join(CharacterClass& member, PartySlot slot) {
@@ -73,8 +81,8 @@ struct Outcome {
 // In the order of the story.
 // clang-format off
 constexpr Outcome kOutcomes[] = {
-    {"bargeBreaksApart", [](Story& s) { s.jumpTo({"prisonBarge2", 1, underWalker({525, 865})}); }},
-    {"swallowedBySquid", [](Story& s) { s.jumpTo({"octowhaleBelly1", 0, underWalker({775, 500})}); }},
+    {"bargeBreaksApart", [](Story& s) { s.jumpTo(kBrokenBargeDeck); }},
+    {"swallowedBySquid", [](Story& s) { s.jumpTo(kSquidIntestines); }},
     {"meetTheFirstGuru", [](Story& s) {
         for (const char* job : {"Strider", "Sage", "Medic"}) s.openJob(job);
     }},
@@ -90,7 +98,7 @@ constexpr Outcome kOutcomes[] = {
         s.gainKey("seasideShipTicket");
         s.state.money += 3000;
         s.openJob("Bandito");
-        s.jumpTo({"seaside", 1, {-135, -40}});
+        s.jumpTo(kSeasideFishery);
     }},
     {"luluGetsGrabbed", [](Story& s) {
         leave(s.party.Lulu);
@@ -137,7 +145,7 @@ constexpr Outcome kOutcomes[] = {
     }},
     {"escapeFromThePrison", [](Story& s) {
         s.gainKey("prisonKey2");
-        s.jumpTo({"fortress", 0, {0, 0}});
+        s.jumpTo(kFortressExterior);
     }},
     {"sewerEscape", [](Story& s) {
         for (CharacterClass& member : s.party.charRoster) s.join(member, inactive);
@@ -161,6 +169,10 @@ void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapC
         outcome->apply(story);
         story.fillVacantSlots();
     }
+}
+
+std::span<const Landing> storyLandings() {
+    return kStoryLandings;
 }
 
 }  // namespace rudi
