@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "screens/GameMap/FieldState.h"
 #include "stage/Geometry.h"
 
 namespace rudi {
@@ -16,6 +18,12 @@ struct FieldPlace {
 
     bool operator==(const FieldPlace&) const = default;
 };
+
+/// Where `landing` puts the party.
+FieldPlace placeOf(const Landing& landing);
+
+/// Every place at which the world map or the story puts the party down.
+std::span<const Landing> allLandings();
 
 /// The place that the field last noted.
 FieldPlace notedPlace(const GameMapClass& field);

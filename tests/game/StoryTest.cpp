@@ -1,4 +1,5 @@
 #include "game/GameFixture.h"
+#include "harness/FixedPoints.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/Cutscene/CutsceneTable.h"
@@ -7,6 +8,7 @@ namespace rudi {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class StoryTest : public GameFixture {
 protected:
@@ -119,6 +121,21 @@ TEST_F(StoryTest, EveryJumpToAnotherLevelTakesTheDeathPointAlong) {
         EXPECT_EQ(deathPlace(field), place) << id;
         EXPECT_EQ(field.currentLevel.levelName, place.levelName);
     }
+}
+
+/// The field takes them for ground, and the floors' checks look at the same places.
+TEST_F(StoryTest, TheFieldKnowsEveryPlaceAtWhichTheWorldMapOrTheStoryPutsThePartyDown) {
+    using Place = std::tuple<std::string_view, int, Point>;
+    std::vector<Place> handed;
+    for (const Landing& landing : field.landings) handed.emplace_back(landing.levelName, landing.floor, landing.place);
+    std::vector<Place> checked;
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        for (const FixedPoint& point : fixedPointsOf(level)) {
+            if (point.kind == FixedPoint::Kind::story || point.kind == FixedPoint::Kind::worldMap)
+                checked.emplace_back(level.levelName, point.floor, point.place);
+        }
+    }
+    EXPECT_THAT(handed, UnorderedElementsAreArray(checked));
 }
 
 TEST_F(StoryTest, SeasideHearsAtOnceThatTheBanditKingHasFallen) {

@@ -2,43 +2,10 @@
 
 #include <algorithm>
 
+#include "screens/GameMap/Ground.h"
 #include "stage/Clip.h"
 
 namespace rudi {
-namespace {
-
-/// What lies near each square of a floor, which spares testing all of it at every step.
-class Neighbourhoods {
-public:
-    Neighbourhoods(const Rect& area, const std::vector<Rect>& boxes)
-        : area_(area), columns_(static_cast<std::size_t>(area.width / kSquare) + 1) {
-        for (double y = area.y; y < area.bottom(); y += kSquare) {
-            for (std::size_t column = 0; column < columns_; ++column) {
-                const Rect near =
-                    Rect{area.x + kSquare * static_cast<double>(column), y, kSquare, kSquare}.grown(kMargin);
-                std::vector<Rect>& list = lists_.emplace_back();
-                for (const Rect& box : boxes) {
-                    if (box.overlaps(near)) list.push_back(box);
-                }
-            }
-        }
-    }
-
-    const std::vector<Rect>& around(Point p) const {
-        return lists_[static_cast<std::size_t>((p.y - area_.y) / kSquare) * columns_ +
-                      static_cast<std::size_t>((p.x - area_.x) / kSquare)];
-    }
-
-private:
-    static constexpr double kSquare = 80;
-    static constexpr double kMargin = 50;  ///< the walker's size, a step and the pushes after it
-
-    Rect area_;
-    std::size_t columns_;
-    std::vector<std::vector<Rect>> lists_;
-};
-
-}  // namespace
 
 std::optional<std::size_t> Reach::firstTouching(const Rect& target, std::span<const Rect> clearOf) const {
     for (const Point& place : places_) {
@@ -97,8 +64,8 @@ Reach FloorMap::reach(Point from, const std::vector<std::string>& stops) const {
             ends.push_back(box);
         }
     }
-    const Neighbourhoods nearWalls(bounds_, walls);
-    const Neighbourhoods nearEnds(bounds_, ends);
+    const Neighbourhoods nearWalls(walls);
+    const Neighbourhoods nearEnds(ends);
 
     // Steps and pushes are all of one length, so every place lies on a grid through the first.
     const auto columns = static_cast<std::size_t>(bounds_.width / kStride) + 1;

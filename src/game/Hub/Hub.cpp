@@ -71,7 +71,7 @@ void Hub::hubMasterController() {
 void Hub::playOpening() {
     push();
     // The field does not start yet, but the first battle takes its monsters and its background from this level.
-    loadLevelAt(field_, {"prisonBarge1", 0, {-170, -30}});
+    loadLevelAt(field_, placeOf(kOpeningLanding));
     playCutscene("opening");
 }
 

@@ -1,12 +1,12 @@
 #include "game/Hub/StoryOutcomes.h"
 
 #include <optional>
+#include <vector>
 
 #include "game/FieldPlace.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "records/GeneralClasses/Span.h"
 #include "screens/GameMap/GameMapClass.h"
-#include "screens/GameMap/Walking.h"
 
 namespace rudi {
 namespace {
@@ -46,13 +46,6 @@ struct Story {
     void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
 };
 
-/// Where a level jump puts the party: the floor clip's position, as a save keeps it.
-struct Jump {
-    std::string_view level;
-    int floor = 0;
-    Point start;
-};
-
 /// The steps of an outcome run in the order of the columns: the party, the chapter, the key, the rest, the jump.
 struct Outcome {
     std::string_view cutsceneName;
@@ -60,14 +53,14 @@ struct Outcome {
     unsigned chapter = 0;  ///< assigned; 0 leaves it
     std::string_view key;
     void (*rest)(Story&) = nullptr;
-    std::optional<Jump> jump;
+    std::optional<Landing> jump;  ///< where the party is put down on another level
 };
 
 // In the order of the story.
 // clang-format off
 constexpr Outcome kOutcomes[] = {
-    {.cutsceneName = "bargeBreaksApart", .jump = Jump{"prisonBarge2", 1, underWalker({525, 865})}},
-    {.cutsceneName = "swallowedBySquid", .jump = Jump{"octowhaleBelly1", 0, underWalker({775, 500})}},
+    {.cutsceneName = "bargeBreaksApart", .jump = Landing{"prisonBarge2", 1, {525, 865}}},
+    {.cutsceneName = "swallowedBySquid", .jump = Landing{"octowhaleBelly1", 0, {775, 500}}},
     {.cutsceneName = "meetTheFirstGuru", .rest = [](Story& s) {
         for (const char* job : {"Strider", "Sage", "Medic"}) s.openJob(job);
     }},
@@ -81,7 +74,7 @@ constexpr Outcome kOutcomes[] = {
     {.cutsceneName = "billDefeated", .chapter = 7, .key = "seasideShipTicket", .rest = [](Story& s) {
         kCounts.add(s.state.money, 3000);
         s.openJob("Bandito");
-    }, .jump = Jump{"seaside", 1, {-135, -40}}},
+    }, .jump = Landing{"seaside", 1, {375, 200}}},
     {.cutsceneName = "luluGetsGrabbed", .moveParty = [](Party& p) {
         leave(p.Lulu);
         setLevel(p.Lulu, p.Lulu.charLevel + 2);
@@ -118,7 +111,7 @@ constexpr Outcome kOutcomes[] = {
         p.Rizevira.nextLevelXP = 2200;
     }},
     {.cutsceneName = "deathToTheExecutioner", .key = "prisonKey1", .rest = [](Story& s) { s.openJob("Executioner"); }},
-    {.cutsceneName = "escapeFromThePrison", .key = "prisonKey2", .jump = Jump{"fortress", 0, {0, 0}}},
+    {.cutsceneName = "escapeFromThePrison", .key = "prisonKey2", .jump = Landing{"fortress", 0, {240, 160}}},
     {.cutsceneName = "sewerEscape", .moveParty = [](Party& p) {
         for (CharacterClass& member : p.charRoster) join(p, member, inactive);
         p.Ilvane.charActiveStatus = char1;
@@ -147,7 +140,7 @@ void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapC
     if (!outcome->key.empty()) state.keyArray.emplace_back(outcome->key);
     Story story{state, field};
     if (outcome->rest) outcome->rest(story);
-    if (const auto& jump = outcome->jump) loadLevelAt(field, {std::string(jump->level), jump->floor, jump->start});
+    if (outcome->jump) loadLevelAt(field, placeOf(*outcome->jump));
 }
 
 OutcomeMarks outcomeMarks(std::string_view cutsceneName) {
@@ -155,8 +148,19 @@ OutcomeMarks outcomeMarks(std::string_view cutsceneName) {
     if (!outcome) return {};
     return {.key = outcome->key,
             .chapter = outcome->chapter,
-            .level = outcome->jump ? outcome->jump->level : std::string_view(),
+            .level = outcome->jump ? outcome->jump->levelName : std::string_view(),
             .movesParty = outcome->moveParty != nullptr};
+}
+
+std::span<const Landing> storyLandings() {
+    static const std::vector<Landing> landings = [] {
+        std::vector<Landing> all{kOpeningLanding};
+        for (const Outcome& outcome : kOutcomes) {
+            if (outcome.jump) all.push_back(*outcome.jump);
+        }
+        return all;
+    }();
+    return landings;
 }
 
 void moveParty(std::string_view cutsceneName, Party& party) {

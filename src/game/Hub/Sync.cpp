@@ -1,5 +1,6 @@
 #include "game/Hub/Sync.h"
 
+#include "game/FieldPlace.h"
 #include "game/Hub/Rewards.h"
 #include "records/GeneralClasses/Span.h"
 
@@ -43,6 +44,7 @@ void pushToField(GameState& state, GameMapClass& field) {
     }
     field.gameMapAllEquipArray = state.catalogue.allEquipArray;
     field.allBookArray = state.catalogue.allBookArray;
+    field.landings = allLandings();
     field.gameMapBossKillList = state.masterDefeatedBossList;
     field.QuestMasterController.masterDefeatedBossList = state.masterDefeatedBossList;
     field.QuestMasterController.questStats = state.groupStats.statArray;

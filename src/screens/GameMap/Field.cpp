@@ -1,6 +1,7 @@
 #include "screens/GameMap/Field.h"
 
 #include "records/GeneralClasses/Lookup.h"
+#include "screens/GameMap/Ground.h"
 
 namespace rudi {
 namespace {
@@ -37,10 +38,13 @@ void Field::load() {
     state.QuestMasterController.currentFloorName = plan.name;
     state.combatMap = plan.combatMap;
     floor.emplace(stage, plan, state);
-    // No save of the game's own starts off the floor, but a walker who did would have nowhere to go.
-    if (!floor->clip->localBounds().contains(underWalker(floor->clip->position()))) {
-        const FloorPoint arrival = plan.fromBelow ? *plan.fromBelow : plan.fromAbove.value();
-        floor->clip->moveTo(underWalker({arrival.x, arrival.y}));
+    // Every start that the game makes itself is on the ground, but one that a save was edited to name may lie in a
+    // wall, on open water or off the picture, where nothing would hold the walker. A start at an arrival, as after the
+    // stairs, is found at the search's first place.
+    const std::vector<Point> arrivals = arrivalsOn(state, state.currentFloor);
+    const ClipPtr walkClip = stage.create(state.mapChar[0]);
+    if (!arrivals.empty() && !floor->ground(*walkClip).holds(underWalker(floor->clip->position()), arrivals)) {
+        floor->clip->moveTo(underWalker(arrivals.front()));
         noteStartPosition();
     }
 }

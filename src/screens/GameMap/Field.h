@@ -31,7 +31,7 @@ public:
     ClipPtr walker;
     Scope visitHandlers;  ///< dropped when the visit closes
 
-    /// Builds the level and the floor that `state` names.
+    /// Builds the level and the floor that `state` names. A start off the floor's ground goes to its arrival point.
     void load();
     /// Puts the floor, the walker and the controls on the screen.
     void open();

@@ -11,6 +11,7 @@
 #include "records/Equip/EquipClass.h"
 #include "records/MapLevel/MapLevelClass.h"
 #include "screens/Quest/QuestClass.h"
+#include "stage/Geometry.h"
 
 namespace rudi {
 
@@ -28,6 +29,14 @@ enum class GameMapStatus {
     nurseHeal,
     undertakerGo,
     saveScreenGo,
+};
+
+/// A place at which the world map or the story puts the party down. The field takes it for an arrival on its floor,
+/// as it takes those of the stairs.
+struct Landing {
+    std::string_view levelName;
+    int floor = 0;
+    Point place;  ///< a point of the floor
 };
 
 /// The field's copy of the party's progress: the hub writes it before a visit and takes it back afterwards.
@@ -82,6 +91,7 @@ struct FieldState {
     std::vector<std::string> gameMapBossKillList;
     std::span<EquipClass> gameMapAllEquipArray;  ///< the catalogue's own list
     std::span<BookClass> allBookArray;           ///< likewise
+    std::span<const Landing> landings;           ///< every level's
     double masterVolume = 0.1;
     double ultraMasterVolume = 1;  ///< 0 mutes
 

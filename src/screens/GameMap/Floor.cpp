@@ -38,7 +38,7 @@ double shiftInto(double start, double size, double low, double high) {
 }  // namespace
 
 Floor::Floor(Stage& stage, const LevelFloor& floorPlan, const FieldState& state)
-    : plan(floorPlan), clip(stage.create(plan.clip)) {
+    : plan(floorPlan), clip(stage.create(plan.clip)), picture_(clip->localBounds()) {
     clip->moveTo(state.mapStartingX, state.mapStartingY);
     for (int n = 1; n <= plan.hitBoxes; ++n) {
         currentHBArray_.push_back(boundsWithin(*clip, *clip->child("HB" + std::to_string(n))));
@@ -71,13 +71,23 @@ const ClipPtr& Floor::part(std::string_view name) {
     return known->second;
 }
 
+Ground Floor::ground(const Clip& walker) {
+    std::vector<Rect> waysOut;
+    for (const char* way : {"STAIRUP", "STAIRDOWN", "EXIT"}) {
+        if (const ClipPtr& found = part(way)) waysOut.push_back(boundsWithin(*clip, *found));
+    }
+    return {picture_, currentHBArray_, std::move(waysOut), walker};
+}
+
 void Floor::step(Direction direction, const Sensors& sensors) {
     // An open door has put its hit box out of the way.
     std::optional<Rect> bar;
     if (const ClipPtr& door = part("lockedDoor")) {
         if (const ClipPtr hitBox = door->find("doorHitBox")) bar = boundsWithin(*clip, *hitBox);
     }
-    clip->moveTo(underWalker(walkStep(underWalker(clip->position()), direction, sensors, currentHBArray_, bar)));
+    // Beyond the picture nothing holds the walker, which would walk on for as long as it was let.
+    const Point next = walkStep(underWalker(clip->position()), direction, sensors, currentHBArray_, bar);
+    if (picture_.contains(next)) clip->moveTo(underWalker(next));
 }
 
 void Floor::rouseMonsters(const Rect& body) {

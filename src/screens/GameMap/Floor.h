@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/GameMap/FieldState.h"
+#include "screens/GameMap/Ground.h"
 #include "screens/GameMap/Walking.h"
 #include "stage/Clip.h"
 
@@ -34,7 +35,9 @@ public:
 
     /// The child of that name, or null.
     const ClipPtr& part(std::string_view name);
-    /// Scrolls by one frame of walking, or of standing still.
+    /// The floor as `walker`, a walk clip, meets it.
+    Ground ground(const Clip& walker);
+    /// Scrolls by one frame of walking, or of standing still. A step that would leave the picture is not taken.
     void step(Direction direction, const Sensors& sensors);
     /// Stops the waiting of every monster that `body`, a box on the stage, is clear of.
     void rouseMonsters(const Rect& body);
@@ -48,6 +51,7 @@ public:
 private:
     void placeMonsters(const FieldState& state);
 
+    Rect picture_;  ///< as it was built, before anything on it moved
     ClipPtr exitSign_;
     Point exitSignHome_;
 

@@ -6,6 +6,7 @@
 #include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Encounters.h"
 #include "screens/GameMap/Field.h"
+#include "screens/GameMap/Ground.h"
 #include "screens/GameMap/Services.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/GameMap/StoryBoxes.h"
@@ -34,9 +35,9 @@ Sequence takeStairs(Field& field, int climb) {
     }
 
     co_await walkOff(field);
-    const LevelFloor& plan = state.currentLevel.floors()[static_cast<std::size_t>(next)];
-    const FloorPoint arrival = (climb > 0 ? plan.fromBelow : plan.fromAbove).value();
-    const Point start = underWalker({arrival.x, arrival.y});
+    // Stairs without an arrival at their far end lead to wherever else the floor is arrived at.
+    const std::vector<Point> arrivals = arrivalsOn(state, next, climb);
+    const Point start = underWalker(arrivals.empty() ? Point{} : arrivals.front());
     state.currentFloor = next;
     state.mapStartingX = start.x;
     state.mapStartingY = start.y;

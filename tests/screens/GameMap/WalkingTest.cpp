@@ -6,6 +6,7 @@ namespace rudi {
 namespace {
 
 using Walking = FieldFixture;
+using Starts = FieldFixture;
 using Stairs = FieldFixture;
 
 TEST(WalkStep, WallsPushOnceEachAndDoorsOnlyUpAndDown) {
@@ -78,6 +79,43 @@ TEST_F(Walking, ClosingTheVisitNotesThePlaceAndLeavesNothingRunning) {
     EXPECT_FALSE(map->visiting());
     game->run(1);
     EXPECT_EQ(game->stage.pending(), 0U);
+}
+
+TEST_F(Walking, NoStepLeavesThePicture) {
+    enter("prisonBargeStorageRoom", {});
+    const Rect picture = map->floorClip()->localBounds();
+    rebuildAt({picture.x + 15, 0});
+    walk("leftArrow", 10);
+    EXPECT_EQ(place(), (Point{picture.x + 5, 0})) << "the last step would have gone over the edge";
+    rebuildAt({0, picture.y + 30});
+    walk("upArrow", 10);
+    EXPECT_EQ(place(), (Point{0, picture.y}));
+}
+
+TEST_F(Starts, OffTheGroundGoToTheArrivalPointWhichIsNoted) {
+    // A pen that nothing gets into, and a solid block.
+    enter("prisonBargeStorageRoom", {{"HB1", {1000, 1000, 1000, 100}},
+                                     {"HB2", {1000, 1900, 1000, 100}},
+                                     {"HB3", {1000, 1000, 100, 1000}},
+                                     {"HB4", {1900, 1000, 100, 1000}},
+                                     {"HB5", {-500, -500, 200, 200}}});
+    const FloorPoint above = findLevelDefinition("prisonBarge1")->floors[0].fromAbove.value();
+    const Point arrival{above.x, above.y};
+    const std::pair<Point, Point> cases[] = {
+        {{1500, 1500}, arrival},       // in the pen
+        {{-400, -400}, arrival},       // in the block
+        {{-300, -400}, arrival},       // against it, where no step ends
+        {{-5000, 0}, arrival},         // off the picture
+        {kOrigin, kOrigin},            // on open ground
+        {{-280, -400}, {-280, -400}},  // beside the block
+        {{1500, 2020}, {1500, 2020}},  // beside the pen
+        {{0.5, 3}, {0.5, 3}},          // within a stride of the ground
+    };
+    for (const auto& [start, stands] : cases) {
+        rebuildAt(start);
+        EXPECT_EQ(place(), stands) << start.x << ", " << start.y;
+        EXPECT_EQ(underWalker({map->mapStartingX, map->mapStartingY}), stands) << start.x << ", " << start.y;
+    }
 }
 
 TEST_F(Stairs, LeadToTheArrivalPointWithoutRestartingTheMusic) {
