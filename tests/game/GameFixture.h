@@ -13,23 +13,10 @@ namespace rudi {
 /// Marks the step of the story done as the game does, with the key that it gives and the party moved by it.
 inline void markDone(GameState& state, const Milestone& milestone) {
     for (const MilestoneMark& mark : milestone.marks) {
-        const std::string name(mark.name);
-        switch (mark.mark) {
-            case Mark::cutsceneSeen:
-                state.seenCutsceneList.push_back(name);
-                break;
-            case Mark::bossBeaten:
-                state.masterDefeatedBossList.push_back(name);
-                break;
-            case Mark::storyBoxHeard:
-                state.acquiredStoryArray.push_back(name);
-                break;
-            case Mark::specialBoxTaken:
-                state.acquiredSpecialArray.push_back(name);
-                break;
-            case Mark::questDone:
-                state.questStatusArray.at(mark.quest) = QuestStatus::Done;
-                break;
+        if (auto* names = listOf(mark.mark, state)) {
+            names->emplace_back(mark.name);
+        } else {
+            state.questStatusArray.at(mark.quest) = QuestStatus::Done;
         }
     }
     if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);

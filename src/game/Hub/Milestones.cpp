@@ -106,21 +106,27 @@ std::vector<Milestone> makeMilestones() {
     return milestones;
 }
 
-bool shows(const MilestoneMark& mark, const GameState& state) {
-    switch (mark.mark) {
+/// For a state and a const one alike.
+template <typename State>
+auto listIn(Mark mark, State& state) -> decltype(&state.seenCutsceneList) {
+    switch (mark) {
         case Mark::cutsceneSeen:
-            return isListed(state.seenCutsceneList, mark.name);
+            return &state.seenCutsceneList;
         case Mark::bossBeaten:
-            return isListed(state.masterDefeatedBossList, mark.name);
+            return &state.masterDefeatedBossList;
         case Mark::storyBoxHeard:
-            return isListed(state.acquiredStoryArray, mark.name);
+            return &state.acquiredStoryArray;
         case Mark::specialBoxTaken:
-            return isListed(state.acquiredSpecialArray, mark.name);
+            return &state.acquiredSpecialArray;
         case Mark::questDone:
-            return mark.quest < state.questStatusArray.size() &&
-                   state.questStatusArray[mark.quest] == QuestStatus::Done;
+            break;
     }
-    return false;
+    return nullptr;
+}
+
+bool shows(const MilestoneMark& mark, const GameState& state) {
+    if (const auto* names = listOf(mark.mark, state)) return isListed(*names, mark.name);
+    return mark.quest < state.questStatusArray.size() && state.questStatusArray[mark.quest] == QuestStatus::Done;
 }
 
 std::optional<std::string> faultIn(const Milestone& milestone, const GameState& state) {
@@ -145,6 +151,14 @@ std::optional<std::string> faultIn(const Milestone& milestone, const GameState& 
 std::span<const Milestone> storyMilestones() {
     static const std::vector<Milestone> milestones = makeMilestones();
     return milestones;
+}
+
+std::vector<std::string>* listOf(Mark mark, GameState& state) {
+    return listIn(mark, state);
+}
+
+const std::vector<std::string>* listOf(Mark mark, const GameState& state) {
+    return listIn(mark, state);
 }
 
 bool isDone(const Milestone& milestone, const GameState& state) {

@@ -43,6 +43,10 @@ struct Milestone {
 /// In the order of the story.
 std::span<const Milestone> storyMilestones();
 
+/// The list of the state that holds marks of that kind; null for a quest's, which is a quest state.
+std::vector<std::string>* listOf(Mark mark, GameState& state);
+const std::vector<std::string>* listOf(Mark mark, const GameState& state);
+
 /// Whether the state shows the milestone done: any of its marks does.
 bool isDone(const Milestone& milestone, const GameState& state);
 
