@@ -10,27 +10,6 @@
 
 namespace rudi {
 
-/// Marks the step of the story done as the game does, with the key that it gives and the party moved by it.
-inline void markDone(GameState& state, const Milestone& milestone) {
-    for (const MilestoneMark& mark : milestone.marks) {
-        if (auto* names = listOf(mark.mark, state)) {
-            names->emplace_back(mark.name);
-        } else {
-            state.questStatusArray.at(mark.quest) = QuestStatus::Done;
-        }
-    }
-    if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
-    if (!milestone.partyMove.empty()) moveParty(milestone.partyMove, state.party);
-}
-
-/// Brings a state to the start of `chapter` as the story would: every step that happens before that chapter is done.
-inline void tellTheStory(GameState& state, unsigned chapter) {
-    for (const Milestone& milestone : storyMilestones()) {
-        if (milestone.chapter < chapter) markDone(state, milestone);
-    }
-    state.gameChapter = chapter;
-}
-
 /// A new game's state with the hub and its screens, which a test may write to as the screens themselves would.
 class GameFixture : public testing::Test {
 protected:

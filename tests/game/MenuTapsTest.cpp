@@ -46,7 +46,7 @@ protected:
         firstItems = ownedItems();
         firstBooks = ownedBooks();
         for (const EquipClass& item : state.catalogue.allEquipArray) firstForms.push_back(item);
-        tellTheStory(state, 3);
+        tellTheStory(3, state);
         standAt(kInTheVillage.field);
         field.view->visible = false;
     }

@@ -51,7 +51,7 @@ void scramble(GameState& state, Random& random) {
                        &state.acquiredSpecialArray, &state.questItemMCList, &state.seenCutsceneList}) {
         list->assign(upTo(3), "name" + std::to_string(upTo(999)));
     }
-    tellTheStory(state, 1 + upTo(22));
+    tellTheStory(1 + upTo(22), state);
     for (unsigned& count : state.matsArray) count = upTo(500);
     state.treasureCheckList[upTo(229)] = true;
     state.groupStats.updateStats(upTo(9), upTo(9), upTo(9), upTo(9), upTo(9), upTo(9));
@@ -149,18 +149,16 @@ TEST_F(SaveTest, ALoadReordersListsPassesOverUnknownNamesAndHeals) {
 
 TEST_F(SaveTest, ARecordWithAMissingKeyOrAWrongKindIsRefused) {
     const Json sound = record();
-    GameState loaded;
     for (const auto& [key, value] : sound.items()) {
         if (key.ends_with("ActiveSkillList")) continue;
         Json damaged = sound;
         damaged[key] = value.is_string() ? Json(1) : Json("1");
-        EXPECT_FALSE(loadRecord(damaged, loaded)) << key;
+        EXPECT_FALSE(wouldLoad(damaged)) << key;
         damaged.erase(key);
         if (key != "currentFloor") {
-            EXPECT_FALSE(loadRecord(damaged, loaded)) << key;
+            EXPECT_FALSE(wouldLoad(damaged)) << key;
         }
     }
-    EXPECT_EQ(loaded.gameChapter, 0) << "a refused record changes nothing";
 }
 
 TEST_F(SaveTest, ARecordWithoutAFloorGoesOnOnTheWorldMap) {
@@ -180,13 +178,12 @@ TEST_F(SaveTest, ARecordWithAnImpossibleValueIsRefused) {
         {"marsLevel": 5}, {"luluJob": "Plumber"}, {"luluWeapon": "redRing"}, {"luluAcc1": "Sword"}, {"luluBook": ""},
         {"luluLevel": -1}, {"luluLevel": 0}, {"luluActiveStatus": "char4"}, {"kestroActiveStatus": "inactive"},
         {"luluActiveStatus": "char1"}, {"kestroHP": -1}, {"luluSpeed": -0.5}, {"billixMind": -4294967295}])");
-    GameState loaded;
     for (const Json& fault : faults) {
         Json damaged = record();
         damaged.update(fault);
-        EXPECT_FALSE(loadRecord(damaged, loaded)) << fault;
+        EXPECT_FALSE(wouldLoad(damaged)) << fault;
     }
-    EXPECT_FALSE(loadRecord(Json::array({1}), loaded));
+    EXPECT_FALSE(wouldLoad(Json::array({1})));
 }
 
 TEST_F(SaveTest, TheGreatestHealthBonusThatLoadsCanBeSavedAndLoadedAgain) {
@@ -195,7 +192,7 @@ TEST_F(SaveTest, TheGreatestHealthBonusThatLoadsCanBeSavedAndLoadedAgain) {
     GameState loaded;
     const auto place = loadRecord(extreme, loaded);
     ASSERT_TRUE(place);
-    EXPECT_TRUE(loadRecord(writeRecord(loaded, *place), loaded));
+    EXPECT_TRUE(wouldLoad(writeRecord(loaded, *place)));
 }
 
 /// From the greatest numbers that a record may hold, a battle won, a level climbed, passive skills learned and the
@@ -206,7 +203,7 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
         SCOPED_TRACE(cutscene);
         GameState before;
         setUpNewGame(before);
-        tellTheStory(before, chapter);
+        tellTheStory(chapter, before);
         Json extreme = writeRecord(before, {});
         extreme.update(Json::parse(R"({"kestroLevel": 4294967295, "kestroNextLevelXP": 1,
             "kestroCurrentSP": 4294967295, "kestroPow": 4294967295, "kestroXP": 4294967295, "kestroSP": 4294967295,
@@ -229,7 +226,7 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
         // The cutscene as the game plays it, after its boss or its box.
         const auto milestones = storyMilestones();
         const Milestone& step = *findRow(milestones, &Milestone::name, cutscene);
-        markDone(played, step);
+        markDone(step, played);
         applyStoryOutcome(cutscene, played, field);
         played.gameChapter = step.setsChapter;
         EXPECT_EQ(played.party.Kestro.charLevel, 4294967295);
@@ -264,7 +261,7 @@ TEST_F(SaveTest, APartyThatLoadsKeepsToTheLineUpRuleForTheRestOfTheStory) {
     for (int round = 0; round < 300; ++round) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(saved, 1 + h.random.below(23));
+        tellTheStory(1 + h.random.below(23), saved);
         std::string marks = "......b";
         for (char& mark : marks) mark = ".b"[h.random.below(2)];
         for (const char slot : {'1', '2', '3'}) {
@@ -276,10 +273,10 @@ TEST_F(SaveTest, APartyThatLoadsKeepsToTheLineUpRuleForTheRestOfTheStory) {
         if (!loadRecord(writeRecord(saved, {}), played)) continue;
         ++loads;
         for (const Milestone& milestone : storyMilestones()) {
-            if (milestone.partyMove.empty() || isDone(milestone, played)) continue;
-            applyStoryOutcome(milestone.partyMove, played, field);
+            if (!milestone.movesParty || isDone(milestone, played)) continue;
+            applyStoryOutcome(milestone.name, played, field);
             ASSERT_EQ(played.party.lineUpFault(), std::nullopt)
-                << marks << " in chapter " << saved.gameChapter << " after " << milestone.partyMove;
+                << marks << " in chapter " << saved.gameChapter << " after " << milestone.name;
         }
     }
     EXPECT_GT(loads, 30) << "of 300";
@@ -298,7 +295,7 @@ TEST_F(SaveTest, ARecordIsDamagedIfAChangeOfThePartyStillToComeWouldBreakTheLine
     for (const auto& [chapter, marks, sound] : cases) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(saved, chapter);
+        tellTheStory(chapter, saved);
         arrange(saved.party, marks);
         GameState loaded;
         EXPECT_EQ(loadRecord(writeRecord(saved, {}), loaded).has_value(), sound) << marks << " in chapter " << chapter;
@@ -308,7 +305,7 @@ TEST_F(SaveTest, ARecordIsDamagedIfAChangeOfThePartyStillToComeWouldBreakTheLine
 TEST_F(SaveTest, AMemberWhoLeavesWhileFightingIsBenchedAndAnotherTakesTheSlot) {
     GameState saved;
     setUpNewGame(saved);
-    tellTheStory(saved, 11);
+    tellTheStory(11, saved);
     arrange(saved.party, "12.b3..");
     GameState played;
     ASSERT_TRUE(loadRecord(writeRecord(saved, {}), played));
@@ -358,6 +355,8 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
              drop(r, "cutsceneList", "theRelicIsDead");
          },
          false},
+        {8, "the bandit king dropped from the beaten bosses, his cutscene seen",
+         [](Json& r) { drop(r, "bossList", "Billix"); }, false},
         {10, "a chapter lower than its lists prove", [](Json& r) { r["gameChapter"] = 8; }, false},
         {10, "a chapter past a step not done", [](Json& r) { r["gameChapter"] = 11; }, false},
         {3, "a story box heard whose chapter never came", [](Json& r) { add(r, "storyArray", "furnaceRoom"); }, false},
@@ -380,7 +379,7 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
     for (const StoryEdit& edit : edits) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(saved, edit.chapter);
+        tellTheStory(edit.chapter, saved);
         Json record = writeRecord(saved, {});
         edit.edit(record);
         GameState loaded;
@@ -389,24 +388,30 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
 }
 
 /// A field save stands where its chapter lets the party be: on a level that the world map opens, or one that the story
-/// has just taken it to.
+/// has taken it to in this chapter.
 TEST_F(SaveTest, AFieldSaveOnALevelThatItsChapterDoesNotOpenIsRefused) {
-    const std::tuple<unsigned, FieldPlace, bool> places[] = {
-        {1, {"octowhaleBelly1", 0, {}}, true},   // swallowed with the wreck
-        {5, {"octowhaleBelly1", 0, {}}, false},  // long since left, with no way out
-        {5, {"swamp", 1, {}}, true},
-        {12, {"swamp", 1, {}}, false},
-        {16, {"fortress", 0, {}}, true},  // out of the prison's window
-        {18, {"forest", 1, {}}, true},    // the party roams again
-        {19, {"forest", 1, {}}, false},
+    const std::tuple<unsigned, std::vector<const char*>, FieldPlace, bool> places[] = {
+        {1, {}, {"octowhaleBelly1", 0, {}}, false},  // before the barge breaks apart
+        {1, {"bargeBreaksApart"}, {"prisonBarge2", 1, {}}, true},
+        {1, {"bargeBreaksApart"}, {"octowhaleBelly1", 0, {}}, false},  // on the wreck, not yet swallowed
+        {1, {"bargeBreaksApart", "swallowedBySquid"}, {"octowhaleBelly1", 0, {}}, true},
+        {5, {}, {"octowhaleBelly1", 0, {}}, false},  // long since left, with no way out
+        {5, {}, {"swamp", 1, {}}, true},
+        {12, {}, {"swamp", 1, {}}, false},
+        {16, {}, {"fortress", 0, {}}, false},                                               // still in the prison
+        {16, {"deathToTheExecutioner", "escapeFromThePrison"}, {"fortress", 0, {}}, true},  // out of its window
+        {18, {}, {"forest", 1, {}}, true},                                                  // the party roams again
+        {19, {}, {"forest", 1, {}}, false},
     };
-    for (const auto& [chapter, place, sound] : places) {
+    const auto milestones = storyMilestones();
+    for (const auto& [chapter, done, place, sound] : places) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(saved, chapter);
+        tellTheStory(chapter, saved);
+        for (const char* cutscene : done) markDone(*findRow(milestones, &Milestone::name, cutscene), saved);
         GameState loaded;
         EXPECT_EQ(loadRecord(writeRecord(saved, {true, place}), loaded).has_value(), sound)
-            << place.levelName << " in chapter " << chapter;
+            << place.levelName << " in chapter " << chapter << " after " << done.size() << " steps";
     }
 }
 
@@ -424,14 +429,16 @@ TEST_F(SaveTest, TheStorysMilestonesSetEachChapterOnce) {
     EXPECT_EQ(setters, chapters);
 }
 
-TEST_F(SaveTest, AFighterWhoHadNotJoinedHasJoinedAfterALoad) {
+/// The game never seats a member who has not joined: the story benches one who leaves.
+TEST_F(SaveTest, AFighterWhoHasNotJoinedMakesARecordDamaged) {
     Json benched = record();
-    benched.update(Json::parse(R"({"rizeviraActiveStatus": "inactive", "luluActiveStatus": "char3",
-        "luluAvailable": false})"));
+    benched.update(Json::parse(R"({"rizeviraActiveStatus": "inactive", "luluActiveStatus": "char3"})"));
     GameState loaded;
-    ASSERT_TRUE(loadRecord(benched, loaded));
-    EXPECT_TRUE(loaded.party.Lulu.charAvailable);
-    EXPECT_TRUE(loaded.party.Rizevira.charAvailable) << "one who is benched stays in the party";
+    EXPECT_FALSE(loadRecord(benched, loaded)) << "Lulu has not joined";
+    benched["luluAvailable"] = true;
+    GameState again;
+    ASSERT_TRUE(loadRecord(benched, again));
+    EXPECT_TRUE(again.party.Rizevira.charAvailable) << "one who is benched stays in the party";
 }
 
 TEST_F(SaveTest, AWalkerFarOffItsFloorArrivesAsByTheStairs) {

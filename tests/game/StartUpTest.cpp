@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/GameFixture.h"
 #include "game/NewGame.h"
 #include "game/RudiredazuClass.h"
@@ -19,7 +21,7 @@ protected:
     void saveInSlot2(const SavedPlace& place) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(saved, 4);
+        tellTheStory(4, saved);
         saved.superGrottoUnlock = true;
         ASSERT_TRUE(SaveSlots(h.storage).save(1, saved, place));
     }
@@ -78,6 +80,26 @@ TEST_F(StartUpTest, ADamagedSlotIsLeftAloneAndTheOtherContinuesOnItsFloor) {
     EXPECT_EQ(h.storage.texts["QelcurrentGameSave"], "{\"money\": 1");
     game.audioMasterControl(0);
     EXPECT_EQ(h.mixer.theme()->volume, 0);
+}
+
+/// What the loader read of a record before it found the fault must not reach the new game that the player starts next.
+TEST_F(StartUpTest, ASlotSpoiltAfterTheListWasDrawnLeadsBackToTheTitleAndANewGameStartsBlank) {
+    saveInSlot2({});
+    sitThroughTheLogo();
+    ASSERT_TRUE(h.tap("continueGameButton"));
+    Json spoilt = Json::parse(h.storage.texts["QelcurrentGameSave2"]);
+    spoilt["spiritPrincessJob"] = 7;  // among the last keys read
+    h.storage.texts["QelcurrentGameSave2"] = spoilt.dump();
+    ASSERT_TRUE(h.tap("save2"));
+    ASSERT_TRUE(game.titleShown());
+
+    ASSERT_TRUE(h.tap("newGameButton"));
+    const GameState& state = game.state();
+    EXPECT_EQ(state.gameChapter, 1);
+    EXPECT_THAT(state.masterDefeatedBossList, testing::IsEmpty());
+    EXPECT_THAT(state.seenCutsceneList, testing::IsEmpty());
+    EXPECT_FALSE(state.party.Lulu.charAvailable);
+    EXPECT_EQ(state.weaponArray.size(), 1);
 }
 
 TEST_F(StartUpTest, ASaveWithoutAFloorContinuesOnTheWorldMap) {

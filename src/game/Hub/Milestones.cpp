@@ -16,10 +16,8 @@ namespace {
 
 /// The level that has a floor of that name; empty for none.
 std::string_view levelOfFloor(std::string_view floorName) {
-    for (const LevelDefinition& level : allLevelDefinitions()) {
-        if (findRow(level.floors, &LevelFloor::name, floorName)) return level.levelName;
-    }
-    return {};
+    const LevelDefinition* level = levelWithFloor(floorName);
+    return level ? level->levelName : std::string_view();
 }
 
 /// The first chapter in which the world map opens the level; 0 if it never does by chapter.
@@ -44,14 +42,14 @@ void addCutscenes(std::vector<Milestone>& milestones) {
             Milestone{.name = cutscene.name,
                       .setsChapter = cutscene.type == CutsceneType::worldMap ? cutscene.chapter : outcome.chapter,
                       .key = outcome.key,
-                      .jumpTo = outcome.level,
-                      .partyMove = outcome.movesParty ? cutscene.name : std::string_view(),
+                      .jumpTo = outcome.jump,
+                      .movesParty = outcome.movesParty,
                       .marks = {{Mark::cutsceneSeen, cutscene.name}}});
         milestone.chapter = milestone.setsChapter != 0 ? milestone.setsChapter - 1
                                                        : std::max(reached, worldMapChapter(levelOfFloor(cutscene.id)));
         reached = std::max(reached, milestone.setsChapter);
-        milestone.required = milestone.setsChapter != 0 || !milestone.key.empty() || !milestone.jumpTo.empty() ||
-                             !milestone.partyMove.empty();
+        milestone.required =
+            milestone.setsChapter != 0 || !milestone.key.empty() || milestone.jumpTo || milestone.movesParty;
         if (!cutscene.boss.empty()) milestone.marks.push_back({Mark::bossBeaten, cutscene.boss});
         const SpecialBox* box = findRow(boxes, &SpecialBox::floor, cutscene.id);
         if (box && box->card.empty()) milestone.marks.push_back({Mark::specialBoxTaken, cutscene.id});
@@ -63,7 +61,9 @@ void addCutscenes(std::vector<Milestone>& milestones) {
 unsigned firstChapterOf(std::string_view levelName, const std::vector<Milestone>& cutscenes) {
     unsigned first = worldMapChapter(levelName);
     for (const Milestone& milestone : cutscenes) {
-        if (milestone.jumpTo == levelName && (first == 0 || milestone.chapter < first)) first = milestone.chapter;
+        if (milestone.jumpTo && milestone.jumpTo->levelName == levelName && (first == 0 || milestone.chapter < first)) {
+            first = milestone.chapter;
+        }
     }
     return std::max(first, 1U);
 }
@@ -132,21 +132,27 @@ bool shows(const MilestoneMark& mark, const GameState& state) {
 std::optional<std::string> faultIn(const Milestone& milestone, const GameState& state) {
     const auto marked = [&state](const MilestoneMark& mark) { return shows(mark, state); };
     const bool done = std::ranges::any_of(milestone.marks, marked);
-    const std::string name(milestone.name);
-    if (done && !std::ranges::all_of(milestone.marks, marked)) return "the marks of " + name + " disagree";
+    const std::string title = milestone.title();
+    if (done && !std::ranges::all_of(milestone.marks, marked)) return "the marks of " + title + " disagree";
     if (done && state.gameChapter < std::max(milestone.chapter, milestone.setsChapter)) {
-        return "a chapter before " + name + ", which is done";
+        return "a chapter before " + title + ", which is done";
     }
     if (done && !milestone.key.empty() && !isListed(state.keyArray, milestone.key)) {
-        return name + " without its key";
+        return title + " without its key";
     }
     if (!done && milestone.required && state.gameChapter > milestone.chapter) {
-        return "a chapter past " + name + ", which is not done";
+        return "a chapter past " + title + ", which is not done";
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::string Milestone::title() const {
+    constexpr const char* kKinds[] = {"the cutscene ", "the boss ", "the story box of ", "the special box of ",
+                                      "the quest "};
+    return kKinds[static_cast<std::size_t>(marks.front().mark)] + std::string(name);
+}
 
 std::span<const Milestone> storyMilestones() {
     static const std::vector<Milestone> milestones = makeMilestones();
@@ -172,16 +178,44 @@ std::optional<std::string> storyFault(const GameState& state) {
     return std::nullopt;
 }
 
-bool levelIsOpen(std::string_view levelName, const GameState& state) {
-    for (const WorldMapPlace& place : worldMapPlaces()) {
-        if (place.levelName == levelName &&
-            isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
-            return true;
+void markDone(const Milestone& milestone, GameState& state) {
+    for (const MilestoneMark& mark : milestone.marks) {
+        if (auto* names = listOf(mark.mark, state)) {
+            names->emplace_back(mark.name);
+        } else {
+            state.questStatusArray.at(mark.quest) = QuestStatus::Done;
         }
     }
-    return std::ranges::any_of(storyMilestones(), [&](const Milestone& milestone) {
-        return milestone.jumpTo == levelName && milestone.chapter == state.gameChapter;
-    });
+    if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
+    if (milestone.movesParty) moveParty(milestone.name, state.party);
+}
+
+void tellTheStory(unsigned chapter, GameState& state) {
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.chapter < chapter) markDone(milestone, state);
+    }
+    state.gameChapter = chapter;
+}
+
+std::vector<Landing> openLandings(const GameState& state) {
+    std::vector<Landing> landings;
+    for (const WorldMapPlace& place : worldMapPlaces()) {
+        if (isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
+            landings.push_back({place.levelName, place.startFloor, place.start});
+        }
+    }
+    if (state.gameChapter == 1) landings.push_back(kOpeningLanding);
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.jumpTo && milestone.chapter == state.gameChapter && isDone(milestone, state)) {
+            landings.push_back(*milestone.jumpTo);
+        }
+    }
+    return landings;
+}
+
+bool levelIsOpen(std::string_view levelName, const GameState& state) {
+    return std::ranges::any_of(openLandings(state),
+                               [levelName](const Landing& landing) { return landing.levelName == levelName; });
 }
 
 }  // namespace rudi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "screens/GameMap/FieldState.h"
 
 namespace rudi {
 
@@ -28,16 +29,19 @@ struct MilestoneMark {
 /// A step of the story that a save shows as done or not done, and what it leaves behind. The table is made from the
 /// story's own tables: the cutscenes, their outcomes, the story and special boxes, the quests and the world map.
 struct Milestone {
-    std::string_view name;       ///< a cutscene's name, a box's floor or a quest's name
-    unsigned chapter = 1;        ///< the chapter in which it happens
-    unsigned setsChapter = 0;    ///< the chapter that it leads into, or 0
-    std::string_view key;        ///< a key that it gives, or empty
-    std::string_view jumpTo;     ///< a level that it takes the party to, or empty
-    std::string_view partyMove;  ///< the cutscene whose outcome changes the party, or empty
+    std::string_view name;          ///< a cutscene's name, a box's floor or a quest's name
+    unsigned chapter = 1;           ///< the chapter in which it happens
+    unsigned setsChapter = 0;       ///< the chapter that it leads into, or 0
+    std::string_view key;           ///< a key that it gives, or empty
+    std::optional<Landing> jumpTo;  ///< where it puts the party down on another level, if it does
+    bool movesParty = false;        ///< a cutscene whose outcome changes the party
     /// The story goes past its chapter only through it: it sets the next chapter, or the story's later steps rely on
     /// what it changes.
     bool required = false;
     std::vector<MilestoneMark> marks;
+
+    /// Such as "the cutscene bargeBreaksApart" or "the story box of prisonMainFloor": names are shared by the kinds.
+    std::string title() const;
 };
 
 /// In the order of the story.
@@ -54,8 +58,20 @@ bool isDone(const Milestone& milestone, const GameState& state);
 /// gives, a chapter lower than a done milestone sets or past a required one that is not done.
 std::optional<std::string> storyFault(const GameState& state);
 
-/// Whether the party can stand on the level in the state's chapter: the world map opens it, a secret place is
-/// unlocked, or the story takes the party there in this chapter.
+/// Marks the milestone done as the story does: its marks, the key that it gives and the party moved by it.
+void markDone(const Milestone& milestone, GameState& state);
+
+/// Brings a new game's state to the start of `chapter` as the story would: every milestone that happens before that
+/// chapter is done, in the story's order, and whatever happens in `chapter` itself, its last fight among them, is
+/// still to come.
+void tellTheStory(unsigned chapter, GameState& state);
+
+/// The places at which the world map and the story may put the party down in the state's chapter: the places that
+/// the world map opens, a new game's start in the first chapter, and the landing of each jump of this chapter that
+/// is done. The field takes them for its arrivals.
+std::vector<Landing> openLandings(const GameState& state);
+
+/// Whether the party can stand on the level in the state's chapter: one of the open landings is on it.
 bool levelIsOpen(std::string_view levelName, const GameState& state);
 
 }  // namespace rudi

@@ -148,7 +148,7 @@ OutcomeMarks outcomeMarks(std::string_view cutsceneName) {
     if (!outcome) return {};
     return {.key = outcome->key,
             .chapter = outcome->chapter,
-            .level = outcome->jump ? outcome->jump->levelName : std::string_view(),
+            .jump = outcome->jump,
             .movesParty = outcome->moveParty != nullptr};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,9 +22,9 @@ void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapC
 
 /// What the outcome of a cutscene leaves that a save can show.
 struct OutcomeMarks {
-    std::string_view key;    ///< a key that it gives, or empty
-    unsigned chapter = 0;    ///< the chapter that it sets on the field, or 0
-    std::string_view level;  ///< the level that it takes the party to, or empty
+    std::string_view key;         ///< a key that it gives, or empty
+    unsigned chapter = 0;         ///< the chapter that it sets on the field, or 0
+    std::optional<Landing> jump;  ///< where it puts the party down on another level, if it does
     bool movesParty = false;
 };
 OutcomeMarks outcomeMarks(std::string_view cutsceneName);

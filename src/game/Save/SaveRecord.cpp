@@ -7,6 +7,7 @@
 #include "game/Hub/Milestones.h"
 #include "game/Hub/Rewards.h"
 #include "game/Hub/StoryOutcomes.h"
+#include "game/NewGame.h"
 #include "game/Save/RecordReader.h"
 #include "game/Save/RecordWriter.h"
 #include "records/GeneralClasses/Lookup.h"
@@ -134,67 +135,53 @@ void derive(GameState& state) {
         if (weapon.levelIsSaved) weapon.equipSetHandler();
     }
     for (BookClass& book : state.catalogue.allBookArray) book.BookLevelUpHandler();
-    for (CharacterClass& member : state.party.charRoster) {
-        // Whoever holds a party slot has joined. The story never lets a fighter leave without benching him first, and
-        // one who had not joined would have no button in the menu and no share of the spoils.
-        if (member.charActiveStatus != PartySlot::inactive) member.charAvailable = true;
-        member.setCharacterStats();
-    }
+    for (CharacterClass& member : state.party.charRoster) member.setCharacterStats();
     state.healParty();
 }
 
-/// The faults that no key shows by itself.
-void checkPlayable(const GameState& state, const SavedPlace& place) {
+/// The story's changes of the party that are still to come, in the story's order.
+std::vector<const Milestone*> partyChangesToCome(const GameState& state) {
+    std::vector<const Milestone*> changes;
+    for (const Milestone& milestone : storyMilestones()) {
+        if (milestone.movesParty && !isDone(milestone, state)) changes.push_back(&milestone);
+    }
+    return changes;
+}
+
+/// Plays the changes on a new game's party that holds the loaded line-up, so that the loaded state is left as it is:
+/// each must keep the line-up rule, and the last, which joins all seven, leaves them together for good.
+void rehearse(std::span<const Milestone* const> changes, const Party& loaded) {
+    GameState rehearsal;
+    setUpNewGame(rehearsal);
+    Party& party = rehearsal.party;
+    for (std::size_t i = 0; i < kRosterSize; ++i) {
+        party.charRoster[i].charAvailable = loaded.charRoster[i].charAvailable;
+        party.charRoster[i].charActiveStatus = loaded.charRoster[i].charActiveStatus;
+    }
+    for (const Milestone* change : changes) {
+        moveParty(change->name, party);
+        if (const auto fault = party.lineUpFault(change == changes.back())) {
+            throw DamagedRecord(std::string(*fault) + " after " + change->title());
+        }
+    }
+}
+
+/// Every reason to refuse a record that has been read into `state`, in turn: what no key shows by itself.
+void judge(const GameState& state, const SavedPlace& place) {
     for (const EquipClass& weapon : state.catalogue.allEquipArray) {
         if (weapon.levelIsSaved && weapon.equipLevel > weapon.equipMaxLevel + 1) {
             throw DamagedRecord("the level of " + weapon.equipFamily);
         }
     }
-    if (const auto fault = state.party.lineUpFault()) throw DamagedRecord(std::string(*fault));
     if (const auto fault = storyFault(state)) throw DamagedRecord(*fault);
+    const std::vector<const Milestone*> changes = partyChangesToCome(state);
+    if (const auto fault = state.party.lineUpFault(changes.empty())) throw DamagedRecord(std::string(*fault));
+    rehearse(changes, state.party);
     if (!place.onField) return;
     const LevelDefinition* level = findLevelDefinition(place.field.levelName);
     if (!level) throw DamagedRecord("region");
     if (static_cast<std::size_t>(place.field.floor) >= level->floors.size()) throw DamagedRecord("currentFloor");
     if (!levelIsOpen(place.field.levelName, state)) throw DamagedRecord("a level that the chapter does not open");
-}
-
-/// Plays the story's changes of the party that are still to come, in the story's order, on a loaded state that is
-/// then thrown away: each must leave the line-up rule kept. Once none is to come, the party is as the last of them
-/// left it, so playing that one again changes nobody's membership: after it has joined all seven, a member who has not
-/// joined contradicts it.
-void rehearseThePartysStory(GameState& state) {
-    Party& party = state.party;
-    const Milestone* last = nullptr;
-    bool toCome = false;
-    for (const Milestone& milestone : storyMilestones()) {
-        if (milestone.partyMove.empty()) continue;
-        last = &milestone;
-        if (isDone(milestone, state)) continue;
-        toCome = true;
-        moveParty(milestone.partyMove, party);
-        if (const auto fault = party.lineUpFault()) {
-            throw DamagedRecord(std::string(*fault) + " after " + std::string(milestone.partyMove));
-        }
-    }
-    if (toCome || !last) return;
-    const auto joined = [&party] {
-        std::array<bool, kRosterSize> flags{};
-        std::ranges::transform(party.charRoster, flags.begin(), &CharacterClass::charAvailable);
-        return flags;
-    };
-    const auto before = joined();
-    moveParty(last->partyMove, party);
-    if (joined() != before) throw DamagedRecord("a member who has not joined, after " + std::string(last->partyMove));
-}
-
-SavedPlace readInto(const Json& record, GameState& state) {
-    RecordReader reader(record, state.catalogue);
-    SavedPlace place;
-    describe(reader, state, place);
-    derive(state);
-    checkPlayable(state, place);
-    return place;
 }
 
 }  // namespace
@@ -207,20 +194,22 @@ Json writeRecord(const GameState& state, const SavedPlace& place) {
 }
 
 bool wouldLoad(const Json& record) {
-    try {
-        GameState rehearsal;
-        readInto(record, rehearsal);
-        rehearseThePartysStory(rehearsal);
-    } catch (const DamagedRecord& fault) {
-        debugLine(fault.what());
-        return false;
-    }
-    return true;
+    GameState rehearsal;
+    return loadRecord(record, rehearsal).has_value();
 }
 
 std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
-    if (!wouldLoad(record)) return std::nullopt;
-    return readInto(record, state);
+    try {
+        RecordReader reader(record, state.catalogue);
+        SavedPlace place;
+        describe(reader, state, place);
+        derive(state);
+        judge(state, place);
+        return place;
+    } catch (const DamagedRecord& fault) {
+        debugLine(fault.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace rudi

@@ -19,12 +19,12 @@ struct SavedPlace {
 /// The flat object that a slot holds: 297 keys, or 295 for a save on the world map.
 Json writeRecord(const GameState& state, const SavedPlace& place);
 
-/// Whether the record is sound: it loads, and none of the story's changes still to come would break its party. A record
-/// that contradicts itself is damaged.
-bool wouldLoad(const Json& record);
-
-/// Fills a blank state from any JSON value whatever, with the party healed, and says where play goes on.
-/// A damaged record gives nothing and leaves the state untouched.
+/// Fills a blank state from any JSON value whatever, with the party healed, and says where play goes on. A record is
+/// damaged if a key is missing or out of its bounds, if it contradicts itself, or if one of the story's changes still
+/// to come would break its party. A damaged record gives nothing, and leaves the state part-filled: throw it away.
 std::optional<SavedPlace> loadRecord(const Json& record, GameState& state);
+
+/// Whether `loadRecord` would take the record.
+bool wouldLoad(const Json& record);
 
 }  // namespace rudi

@@ -24,4 +24,11 @@ const LevelDefinition* findLevelDefinition(std::string_view levelName) {
     return findRow(levels, &LevelDefinition::levelName, levelName);
 }
 
+const LevelDefinition* levelWithFloor(std::string_view floorName) {
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        if (findRow(level.floors, &LevelFloor::name, floorName)) return &level;
+    }
+    return nullptr;
+}
+
 }  // namespace rudi

@@ -96,4 +96,7 @@ std::span<const LevelDefinition> allLevelDefinitions();
 /// Null for a name that no level has.
 const LevelDefinition* findLevelDefinition(std::string_view levelName);
 
+/// The level that has a floor of that name, or null: cutscenes, boxes and quests are keyed by floor names.
+const LevelDefinition* levelWithFloor(std::string_view floorName);
+
 }  // namespace rudi

@@ -1,17 +1,10 @@
 #include "screens/Cutscene/CutsceneTable.h"
 
-#include "records/GeneralClasses/Lookup.h"
 #include "records/MapLevel/LevelDefinition.h"
+#include "screens/Common/Chapters.h"
 
 namespace rudi {
 namespace {
-
-bool isFloorName(std::string_view id) {
-    for (const LevelDefinition& level : allLevelDefinitions()) {
-        if (findRow(level.floors, &LevelFloor::name, id)) return true;
-    }
-    return false;
-}
 
 using enum CutsceneType;
 
@@ -64,7 +57,7 @@ constexpr Cutscene kCutscenes[] = {
     {"prisonOffice",           "CSprisonBreak",       "",                    gameMap,
      "warden",             "escapeFromThePrison"},
     {"sewerRoom",              "CSafterSewers",       "CSafterSewersQM",     worldMap,
-     "croctoWhale",        "sewerEscape",            18},
+     "croctoWhale",        "sewerEscape",            kPartySelectChapter},
     {"checkpointBase",         "CSbridgeRuins",       "CSbridgeRuinsQM",     worldMap,
      "theGeneral",         "smashedBridgeRuinsFall", 19},
     {"ruinsPit",               "CSDeadRelic",         "CSDeadRelicQM",       gameMap,
@@ -92,7 +85,7 @@ std::span<const Cutscene> allCutscenes() {
 
 std::string_view cutsceneAfterBoss(std::string_view boss, std::string_view floorName, bool hasCutscene) {
     for (const Cutscene& cutscene : kCutscenes) {
-        if (cutscene.boss == boss && !isFloorName(cutscene.id)) return cutscene.id;
+        if (cutscene.boss == boss && !levelWithFloor(cutscene.id)) return cutscene.id;
     }
     return hasCutscene ? floorName : std::string_view();
 }

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "screens/Common/Chapters.h"
 #include "stage/Clip.h"
 #include "stage/Sequence.h"
 
 namespace rudi {
 
 struct WorldMapPlace;
-
-/// All seven heroes are together from here on, and the map lets the player choose who fights.
-inline constexpr unsigned kPartySelectChapter = 18;
 
 enum class WorldMapStatus { none, active, statusMenu, partySelect, levelStart };
 
