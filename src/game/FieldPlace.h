@@ -22,9 +22,6 @@ struct FieldPlace {
 /// Where `landing` puts the party.
 FieldPlace placeOf(const Landing& landing);
 
-/// Every place at which the world map or the story puts the party down.
-std::span<const Landing> allLandings();
-
 /// The place that the field last noted.
 FieldPlace notedPlace(const GameMapClass& field);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/FieldPlace.h"
 #include "harness/FixedPoints.h"
 #include "harness/Harness.h"
 #include "screens/GameMap/Floor.h"
@@ -36,8 +37,10 @@ TEST(Ground, HoldsEveryPlaceAtWhichTheGamePutsThePartyDown) {
             state.currentFloor = state.currentLevel.currentFloor = number;
             state.currentLevel.qualifyAndConstructLevel(harness.stage.random);
             state.landings = landings;
+            // With every door open and every boss beaten, so that all of the floor's ground is there to be found.
+            for (const LevelMonster& monster : level.monsters) state.gameMapBossKillList.emplace_back(monster.type);
             Floor floor(harness.stage, level.floors[static_cast<std::size_t>(number)], state);
-            const Ground ground = floor.ground(*walker);
+            const Ground ground = floor.ground(*walker, true);
             const std::vector<Point> arrivals = arrivalsOn(state, number);
 
             for (const FixedPoint& point : fixedPointsOf(level)) {
@@ -51,24 +54,69 @@ TEST(Ground, HoldsEveryPlaceAtWhichTheGamePutsThePartyDown) {
     }
 }
 
-TEST(Ground, AStartOnTheSuperGrottosWaterGoesToTheArrivalPoint) {
+TEST(Ground, AStartOnTheSuperGrottosWaterGoesToTheLevelsEntry) {
     Harness harness;
     GameMapClass field(harness.stage);
     field.mapChar.fill("KestroWalk");
     const LevelDefinition& level = *findLevelDefinition("superGrotto");
-    const std::vector<Landing> landings = landingsOf(level);
-    field.landings = landings;
+    field.landings = landingsOf(level);
     field.currentLevelName = level.levelName;
     field.currentFloor = 0;
-    const FloorPoint arrival = level.floors[0].fromAbove.value();
     const Point onWater{-545, -300};
-    const Point ashore = underWalker(landings.at(0).place);
-    for (const auto& [start, stands] : {std::pair{onWater, underWalker({arrival.x, arrival.y})}, {ashore, ashore}}) {
+    const Point ashore = underWalker(field.landings.at(0).place);
+    ASSERT_EQ(field.landings.at(0).floor, 0);
+    for (const Point start : {onWater, ashore}) {
         field.mapStartingX = start.x;
         field.mapStartingY = start.y;
         field.GameMapLevelLoader();
-        EXPECT_EQ(field.floorClip()->position(), stands);
-        EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), stands);
+        EXPECT_EQ(field.floorClip()->position(), ashore);
+        EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), ashore);
+    }
+}
+
+/// A save may name a start that the party's story has not yet let it reach: past a door whose key it lacks, or on a
+/// floor that only stairs beyond an unbeaten boss lead to. Such a start goes to where the level is entered, and the
+/// same start stands once the key is held or the boss beaten.
+TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
+    struct Case {
+        const char* level;
+        int floor;
+        Point start;  ///< the floor clip's position
+        const char* key;
+        bool bossesBeaten;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"ruins", 3, {700, -840}, "", false, false},  // the furnace room, up the stairs behind the gate
+        {"ruins", 3, {700, -840}, "ruinsGateKey", false, true},
+        {"grotto", 3, {}, "", false, false},  // the bandit king's hall, above the sunken ship's guard
+        {"grotto", 3, {}, "", true, true},
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        GameMapClass field(harness.stage);
+        field.mapChar.fill("KestroWalk");
+        const LevelDefinition& level = *findLevelDefinition(c.level);
+        field.landings = landingsOf(level);
+        if (*c.key) field.progress.gameMapKeyArray = {c.key};
+        if (c.bossesBeaten) {
+            for (const LevelMonster& monster : level.monsters) field.gameMapBossKillList.emplace_back(monster.type);
+        }
+        field.currentLevelName = level.levelName;
+        field.currentFloor = c.floor;
+        const FloorPoint below = level.floors[static_cast<std::size_t>(c.floor)].fromBelow.value();
+        const Point start = c.start == Point{} ? underWalker({below.x, below.y}) : c.start;
+        field.mapStartingX = start.x;
+        field.mapStartingY = start.y;
+        field.GameMapLevelLoader();
+        const Landing& entry = field.landings.front();
+        const FieldPlace expected =
+            c.stands ? FieldPlace{c.level, c.floor, start} : FieldPlace{c.level, entry.floor, underWalker(entry.place)};
+        EXPECT_EQ((FieldPlace{field.currentLevelName, field.currentFloor, {field.mapStartingX, field.mapStartingY}}),
+                  expected)
+            << c.level << " floor " << c.floor << " with the key " << c.key
+            << (c.bossesBeaten ? ", bosses beaten" : "");
+        EXPECT_EQ(field.floorClip()->position(), expected.start);
     }
 }
 

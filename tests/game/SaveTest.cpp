@@ -441,15 +441,14 @@ TEST_F(SaveTest, AFighterWhoHasNotJoinedMakesARecordDamaged) {
     EXPECT_TRUE(again.party.Rizevira.charAvailable) << "one who is benched stays in the party";
 }
 
-TEST_F(SaveTest, AWalkerFarOffItsFloorArrivesAsByTheStairs) {
+TEST_F(SaveTest, AWalkerFarOffItsFloorGoesToTheLevelsEntry) {
     Json astray = record();
     astray["startingX"] = 90000;
     const auto place = loadRecord(astray, state);
     ASSERT_TRUE(place);
     standAt(place->field);
-    const FloorPoint arrival = findLevelDefinition("prisonBarge1")->floors[4].fromBelow.value();
-    EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), underWalker({arrival.x, arrival.y}));
-    EXPECT_EQ(field.floorClip()->position(), underWalker({arrival.x, arrival.y}));
+    EXPECT_EQ(notedPlace(field), kOnTheBarge.field);
+    EXPECT_EQ(field.floorClip()->position(), kOnTheBarge.field.start);
 }
 
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {

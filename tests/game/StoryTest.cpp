@@ -1,5 +1,4 @@
 #include "game/GameFixture.h"
-#include "harness/FixedPoints.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/Cutscene/CutsceneTable.h"
@@ -8,7 +7,6 @@ namespace rudi {
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAreArray;
 
 class StoryTest : public GameFixture {
 protected:
@@ -123,19 +121,41 @@ TEST_F(StoryTest, EveryJumpToAnotherLevelTakesTheDeathPointAlong) {
     }
 }
 
-/// The field takes them for ground, and the floors' checks look at the same places.
-TEST_F(StoryTest, TheFieldKnowsEveryPlaceAtWhichTheWorldMapOrTheStoryPutsThePartyDown) {
-    using Place = std::tuple<std::string_view, int, Point>;
-    std::vector<Place> handed;
-    for (const Landing& landing : field.landings) handed.emplace_back(landing.levelName, landing.floor, landing.place);
-    std::vector<Place> checked;
-    for (const LevelDefinition& level : allLevelDefinitions()) {
-        for (const FixedPoint& point : fixedPointsOf(level)) {
-            if (point.kind == FixedPoint::Kind::story || point.kind == FixedPoint::Kind::worldMap)
-                checked.emplace_back(level.levelName, point.floor, point.place);
-        }
+/// The field sets out from them, so a start that only a later step of the story leads to is not ground yet.
+TEST_F(StoryTest, TheFieldIsHandedTheLandingsThatTheStoryHasOpened) {
+    struct Case {
+        unsigned chapter;
+        const char* done;  ///< a cutscene, or null
+        Landing landing;
+        bool open;
+    };
+    const Case cases[] = {
+        {1, nullptr, kOpeningLanding, true},
+        {2, nullptr, kOpeningLanding, false},
+        {1, nullptr, {"prisonBarge1", 4, {640, 411}}, true},  // by the world map
+        {1, nullptr, {"prisonBarge2", 1, {525, 865}}, false},
+        {1, "bargeBreaksApart", {"prisonBarge2", 1, {525, 865}}, true},
+        {16, "deathToTheExecutioner", {"fortress", 0, {240, 160}}, false},
+        {16, "escapeFromThePrison", {"fortress", 0, {240, 160}}, true},
+        {17, "escapeFromThePrison", {"fortress", 0, {240, 160}}, false},
+        {17, "escapeFromThePrison", {"fortress", 0, {1110, 1150}}, true},
+    };
+    const auto milestones = storyMilestones();
+    for (const Case& c : cases) {
+        GameState story;
+        setUpNewGame(story);
+        story.gameChapter = c.chapter;
+        if (c.done) markDone(*findRow(milestones, &Milestone::name, c.done), story);
+        const auto same = [&](const Landing& l) {
+            return l.levelName == c.landing.levelName && l.floor == c.landing.floor && l.place == c.landing.place;
+        };
+        EXPECT_EQ(std::ranges::any_of(openLandings(story), same), c.open)
+            << c.landing.levelName << " in chapter " << c.chapter << " after " << (c.done ? c.done : "nothing");
     }
-    EXPECT_THAT(handed, UnorderedElementsAreArray(checked));
+    state.gameChapter = 16;
+    markDone(*findRow(milestones, &Milestone::name, "escapeFromThePrison"), state);
+    hub.continueAt({});
+    EXPECT_EQ(field.landings.size(), openLandings(state).size());
 }
 
 TEST_F(StoryTest, SeasideHearsAtOnceThatTheBanditKingHasFallen) {

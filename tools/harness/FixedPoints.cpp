@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
+#include "game/Hub/StoryOutcomes.h"
 #include "screens/WorldMap/Places.h"
 #include "stage/Numbers.h"
 
 namespace rudi {
-namespace {
 
 using enum FixedPoint::Kind;
-
-/// Where a new game begins, and where cutscenes carry the party.
-constexpr std::pair<std::string_view, FixedPoint> kStoryStarts[] = {
-    {"prisonBarge1", {story, 0, {410, 190}}},    {"prisonBarge2", {story, 1, {525, 865}}},
-    {"octowhaleBelly1", {story, 0, {775, 500}}}, {"seaside", {story, 1, {375, 200}}},
-    {"fortress", {story, 0, {240, 160}}},
-};
-
-}  // namespace
 
 std::string FixedPoint::caption() const {
     constexpr const char* kWords[] = {"story start", "map start", "from below", "from above"};
@@ -26,8 +17,8 @@ std::string FixedPoint::caption() const {
 
 std::vector<FixedPoint> fixedPointsOf(const LevelDefinition& level) {
     std::vector<FixedPoint> points;
-    for (const auto& [levelName, start] : kStoryStarts) {
-        if (levelName == level.levelName) points.push_back(start);
+    for (const Landing& landing : storyLandings()) {
+        if (landing.levelName == level.levelName) points.push_back({story, landing.floor, landing.place});
     }
     for (const WorldMapPlace& place : worldMapPlaces()) {
         if (place.levelName == level.levelName) points.push_back({worldMap, place.startFloor, place.start});

@@ -1,6 +1,7 @@
 #include "game/Hub/Sync.h"
 
 #include "game/FieldPlace.h"
+#include "game/Hub/Milestones.h"
 #include "game/Hub/Rewards.h"
 #include "records/GeneralClasses/Span.h"
 
@@ -44,7 +45,7 @@ void pushToField(GameState& state, GameMapClass& field) {
     }
     field.gameMapAllEquipArray = state.catalogue.allEquipArray;
     field.allBookArray = state.catalogue.allBookArray;
-    field.landings = allLandings();
+    field.landings = openLandings(state);
     field.gameMapBossKillList = state.masterDefeatedBossList;
     field.QuestMasterController.masterDefeatedBossList = state.masterDefeatedBossList;
     field.QuestMasterController.questStats = state.groupStats.statArray;

@@ -1,5 +1,7 @@
 #include "screens/GameMap/Field.h"
 
+#include <algorithm>
+
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/Ground.h"
 
@@ -23,7 +25,7 @@ Field::Field(Stage& theStage, FieldState& theState, ClipPtr theView)
     statusButton->mouseChildren = false;
 }
 
-void Field::load() {
+void Field::build() {
     MapLevelClass& level = state.currentLevel;
     level.levelName = state.currentLevelName;
     level.currentFloor = state.currentFloor;
@@ -38,12 +40,26 @@ void Field::load() {
     state.QuestMasterController.currentFloorName = plan.name;
     state.combatMap = plan.combatMap;
     floor.emplace(stage, plan, state);
-    // Every start that the game makes itself is on the ground, but one that a save was edited to name may lie in a
-    // wall, on open water or off the picture, where nothing would hold the walker. A start at an arrival, as after the
-    // stairs, is found at the search's first place.
-    const std::vector<Point> arrivals = arrivalsOn(state, state.currentFloor);
+}
+
+void Field::load() {
+    build();
+    if (!floor) return;
+    // Every start that the game makes itself is where the party may stand, but one that a save was edited to name may
+    // lie in a wall, on open water, off the picture, or where the party's story has not let it go yet: behind a door
+    // whose key it lacks, past a boss not yet beaten, on a floor that only they lead to. Such a start goes to the
+    // level's entry, from which the story goes on as it would have.
     const ClipPtr walkClip = stage.create(state.mapChar[0]);
-    if (!arrivals.empty() && !floor->ground(*walkClip).holds(underWalker(floor->clip->position()), arrivals)) {
+    if (partyMayStand(stage, state, *floor, *walkClip, underWalker(floor->clip->position()))) return;
+    const auto entry = std::ranges::find(state.landings, state.currentLevelName, &Landing::levelName);
+    const std::vector<Point> arrivals = arrivalsOn(state, state.currentFloor);
+    if (entry != state.landings.end()) {
+        state.currentFloor = entry->floor;
+        const Point start = underWalker(entry->place);
+        state.mapStartingX = start.x;
+        state.mapStartingY = start.y;
+        build();
+    } else if (!arrivals.empty()) {
         floor->clip->moveTo(underWalker(arrivals.front()));
         noteStartPosition();
     }

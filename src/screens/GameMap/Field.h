@@ -31,7 +31,9 @@ public:
     ClipPtr walker;
     Scope visitHandlers;  ///< dropped when the visit closes
 
-    /// Builds the level and the floor that `state` names. A start off the floor's ground goes to its arrival point.
+    /// Builds the level and the floor that `state` names, at its start.
+    void build();
+    /// Builds them, and sends a start where the party may not stand to the level's entry.
     void load();
     /// Puts the floor, the walker and the controls on the screen.
     void open();

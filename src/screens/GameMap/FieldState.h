@@ -91,7 +91,7 @@ struct FieldState {
     std::vector<std::string> gameMapBossKillList;
     std::span<EquipClass> gameMapAllEquipArray;  ///< the catalogue's own list
     std::span<BookClass> allBookArray;           ///< likewise
-    std::span<const Landing> landings;           ///< every level's
+    std::vector<Landing> landings;               ///< every level's that the story has opened
     double masterVolume = 0.1;
     double ultraMasterVolume = 1;  ///< 0 mutes
 

@@ -71,12 +71,18 @@ const ClipPtr& Floor::part(std::string_view name) {
     return known->second;
 }
 
-Ground Floor::ground(const Clip& walker) {
-    std::vector<Rect> waysOut;
-    for (const char* way : {"STAIRUP", "STAIRDOWN", "EXIT"}) {
-        if (const ClipPtr& found = part(way)) waysOut.push_back(boundsWithin(*clip, *found));
+Ground Floor::ground(const Clip& walker, bool haveTheKey) {
+    Obstacles obstacles{.walls = currentHBArray_};
+    if (const ClipPtr& door = part("lockedDoor"); door && !haveTheKey) {
+        if (const ClipPtr hitBox = door->find("doorHitBox")) obstacles.door = boundsWithin(*clip, *hitBox);
     }
-    return {picture_, currentHBArray_, std::move(waysOut), walker};
+    for (const MapMonster& monster : currentMobArray_) {
+        if (monster.boss) obstacles.guards.push_back(boundsWithin(*clip, *monster.clip));
+    }
+    for (const auto& [way, climb] : {std::pair{"STAIRUP", 1}, {"STAIRDOWN", -1}, {"EXIT", 0}}) {
+        if (const ClipPtr& found = part(way)) obstacles.waysOut.push_back({boundsWithin(*clip, *found), climb});
+    }
+    return {picture_, std::move(obstacles), walker};
 }
 
 void Floor::step(Direction direction, const Sensors& sensors) {
@@ -154,6 +160,55 @@ void Floor::placeExitSign(const Rect& covered) {
     } else {
         shift(right, 0);
     }
+}
+
+bool partyMayStand(Stage& stage, const FieldState& state, Floor& floor, const Clip& walker, Point place) {
+    const std::span<const LevelFloor> plans = state.currentLevel.floors();
+    const auto groundOf = [&](Floor& built) {
+        return built.ground(walker, isListed(state.progress.gameMapKeyArray, built.plan.key));
+    };
+    // Where the party may set out on each floor: at first the landings, then the far ends of the stairs it reaches.
+    std::vector<std::vector<Point>> starts(plans.size());
+    bool landed = false;
+    for (const Landing& landing : state.landings) {
+        if (landing.levelName != state.currentLevelName) continue;
+        starts.at(static_cast<std::size_t>(landing.floor)).push_back(landing.place);
+        landed = true;
+    }
+    // A level that the story has closed while the party was in it has no landing to judge a start by. The party came
+    // by the story's leave, and the loader refuses a save made there.
+    if (!landed) return true;
+    const auto here = static_cast<std::size_t>(state.currentFloor);
+    const Ground ground = groundOf(floor);
+    if (ground.holds(place, starts[here])) return true;
+
+    std::vector<int> toSearch;
+    for (std::size_t number = 0; number < plans.size(); ++number) {
+        if (!starts[number].empty()) toSearch.push_back(static_cast<int>(number));
+    }
+    while (!toSearch.empty()) {
+        const int number = toSearch.back();
+        toSearch.pop_back();
+        std::optional<Floor> other;
+        std::optional<Ground> otherGround;
+        if (number != state.currentFloor) {
+            other.emplace(stage, plans[static_cast<std::size_t>(number)], state);
+            otherGround.emplace(groundOf(*other));
+        }
+        const Ground& searched = otherGround ? *otherGround : ground;
+        for (const int climb : searched.stairsReached(starts[static_cast<std::size_t>(number)])) {
+            const int next = number + climb;
+            if (next < 0 || next >= static_cast<int>(plans.size())) continue;  // the stairs leave the level
+            // As the stairs themselves lead.
+            const std::vector<Point> arrivals = arrivalsOn(state, next, climb);
+            std::vector<Point>& opened = starts[static_cast<std::size_t>(next)];
+            if (arrivals.empty() || std::ranges::find(opened, arrivals.front()) != opened.end()) continue;
+            opened.push_back(arrivals.front());
+            if (next == state.currentFloor && ground.holds(place, opened)) return true;
+            toSearch.push_back(next);
+        }
+    }
+    return false;
 }
 
 }  // namespace rudi

@@ -35,8 +35,8 @@ public:
 
     /// The child of that name, or null.
     const ClipPtr& part(std::string_view name);
-    /// The floor as `walker`, a walk clip, meets it.
-    Ground ground(const Clip& walker);
+    /// The floor as `walker`, a walk clip, meets it, with the locked door open only to a party that has its key.
+    Ground ground(const Clip& walker, bool haveTheKey);
     /// Scrolls by one frame of walking, or of standing still. A step that would leave the picture is not taken.
     void step(Direction direction, const Sensors& sensors);
     /// Stops the waiting of every monster that `body`, a box on the stage, is clear of.
@@ -59,5 +59,11 @@ private:
     std::vector<MapMonster> currentMobArray_;
     std::map<std::string, ClipPtr, std::less<>> parts_;  ///< spares searching the scenery in every frame
 };
+
+/// Whether the party may stand at `place` of the floor that `state` names, built as `floor`: it lies on the ground that
+/// the field's steps reach from the level's landings, which the hub hands the field only once the story has opened
+/// them, and up and down the level's stairs, through a locked door only with its key and past a boss only once he is
+/// beaten. The level's other floors are built only if the search comes to them.
+bool partyMayStand(Stage& stage, const FieldState& state, Floor& floor, const Clip& walker, Point place);
 
 }  // namespace rudi

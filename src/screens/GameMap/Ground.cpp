@@ -65,48 +65,66 @@ std::span<const Rect> Neighbourhoods::around(Point place) const {
                   static_cast<std::size_t>((place.x - area_.x) / kSquare)];
 }
 
-Ground::Ground(const Rect& picture, std::span<const Rect> walls, std::vector<Rect> waysOut, const Clip& walker)
+Ground::Ground(const Rect& picture, Obstacles obstacles, const Clip& walker)
     : picture_(picture),
-      walls_(walls.begin(), walls.end()),
-      waysOut_(std::move(waysOut)),
+      obstacles_(std::move(obstacles)),
       sensors_(sensorsOf(walker)),
       body_(walker.localBounds()),
-      nearWalls_(walls) {}
+      nearWalls_(obstacles_.walls) {
+    for (const WayOut& way : obstacles_.waysOut) waysOut_.push_back(way.box);
+}
+
+bool Ground::touches(Point place, std::span<const Rect> boxes) const {
+    const Rect body = placedAt(body_, place);
+    return std::ranges::any_of(boxes, [&](const Rect& box) { return box.overlaps(body); });
+}
 
 bool Ground::feelsAWall(Point place) const {
     const Rect feelers[] = {sensors_.HITTOP, sensors_.HITBOTTOM, sensors_.HITLEFT, sensors_.HITRIGHT};
-    return std::ranges::any_of(feelers, [&](const Rect& feeler) {
-        return std::ranges::any_of(walls_, [&](const Rect& wall) { return placedAt(feeler, place).overlaps(wall); });
-    });
-}
-
-bool Ground::endsAWalk(Point place) const {
-    const Rect body = placedAt(body_, place);
-    return std::ranges::any_of(waysOut_, [&](const Rect& way) { return way.overlaps(body); });
+    const auto feels = [&](const Rect& box) {
+        return std::ranges::any_of(feelers, [&](const Rect& feeler) { return placedAt(feeler, place).overlaps(box); });
+    };
+    return std::ranges::any_of(obstacles_.walls, feels) || (obstacles_.door && feels(*obstacles_.door));
 }
 
 bool Ground::holds(Point place, std::span<const Point> arrivals) const {
-    if (!picture_.contains(place)) return false;
-    if (endsAWalk(place)) return true;  // the walker takes the way out at once
-    // Those on the grid of `place` first, as a walker that stands on one of them is found at once.
+    if (!picture_.contains(place) || touches(place, obstacles_.guards)) return false;
+    const bool clear = !feelsAWall(place);
+    return walk(arrivals, place, [&](Point reached) {
+        return reached == place ||
+               (clear && std::abs(reached.x - place.x) <= kStride && std::abs(reached.y - place.y) <= kStride);
+    });
+}
+
+std::vector<int> Ground::stairsReached(std::span<const Point> arrivals) const {
+    std::vector<int> climbs;
+    if (arrivals.empty()) return climbs;
+    walk(arrivals, arrivals.front(), [&](Point reached) {
+        for (const WayOut& way : obstacles_.waysOut) {
+            if (way.climb != 0 && std::ranges::find(climbs, way.climb) == climbs.end() &&
+                touches(reached, std::span(&way.box, 1))) {
+                climbs.push_back(way.climb);
+            }
+        }
+        return false;
+    });
+    return climbs;
+}
+
+bool Ground::walk(std::span<const Point> arrivals, Point first, const std::function<bool(Point)>& found) const {
+    // Those on the grid of `first` first, as a walker that stands on one of them is found at once.
     std::vector<Point> left(arrivals.begin(), arrivals.end());
-    std::stable_partition(left.begin(), left.end(), [&](Point arrival) { return onOneGrid(arrival, place); });
+    std::stable_partition(left.begin(), left.end(), [&](Point arrival) { return onOneGrid(arrival, first); });
     while (!left.empty()) {
-        const Point first = left.front();
-        const auto others =
-            std::stable_partition(left.begin(), left.end(), [&](Point p) { return onOneGrid(p, first); });
-        if (reaches(place, {left.begin(), others})) return true;
+        const Point one = left.front();
+        const auto others = std::stable_partition(left.begin(), left.end(), [&](Point p) { return onOneGrid(p, one); });
+        if (walkOnOneGrid({left.begin(), others}, found)) return true;
         left.erase(left.begin(), others);
     }
     return false;
 }
 
-bool Ground::reaches(Point place, std::span<const Point> arrivals) const {
-    const bool clear = !feelsAWall(place);
-    const auto found = [&](Point reached) {
-        return reached == place ||
-               (clear && std::abs(reached.x - place.x) <= kStride && std::abs(reached.y - place.y) <= kStride);
-    };
+bool Ground::walkOnOneGrid(std::span<const Point> arrivals, const std::function<bool(Point)>& found) const {
     GridMarks seen(picture_, arrivals.front());
     std::vector<Point> places;
     for (const Point arrival : arrivals) {
@@ -115,10 +133,10 @@ bool Ground::reaches(Point place, std::span<const Point> arrivals) const {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Point here = places[i];
         if (found(here)) return true;
-        if (endsAWalk(here)) continue;
+        if (touches(here, waysOut_)) continue;
         for (const Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
-            const Point next = walkStep(here, direction, sensors_, nearWalls_.around(here));
-            if (picture_.contains(next) && seen.mark(next)) places.push_back(next);
+            const Point next = walkStep(here, direction, sensors_, nearWalls_.around(here), obstacles_.door);
+            if (picture_.contains(next) && !touches(next, obstacles_.guards) && seen.mark(next)) places.push_back(next);
         }
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,32 +30,49 @@ private:
     std::vector<std::vector<Rect>> lists_;
 };
 
+/// Stairs or the exit, at which a walk ends.
+struct WayOut {
+    Rect box;
+    int climb = 0;  ///< 1 up the stairs, -1 down them, 0 out of the level
+};
+
+/// What stands in a walker's way on a floor.
+struct Obstacles {
+    std::vector<Rect> walls;
+    std::optional<Rect> door;  ///< the locked door while it is shut, as it is to a party without its key
+    std::vector<Rect> guards;  ///< bosses not yet beaten, who fight whoever touches them
+    std::vector<WayOut> waysOut;
+};
+
 /// A floor as a walker meets it.
 ///
 /// Its ground is every place that a walker can walk to, by `walkStep`, from one of the floor's arrivals: each step
-/// stays within the picture, and a walk ends where the walker touches stairs or the exit. The locked door counts as
-/// open, since a floor's parts may be joined by nothing else; so a walker left behind a door whose key lies on its
-/// far side counts as on the ground, and stays where it is.
+/// stays within the picture, a shut door holds the walker back, and a walk ends where the walker touches stairs, the
+/// exit or a guard. A guard's post is no ground, as no walker stands there but in a fight.
 class Ground {
 public:
     /// `walker` is a walk clip, whose feelers and box count.
-    Ground(const Rect& picture, std::span<const Rect> walls, std::vector<Rect> waysOut, const Clip& walker);
+    Ground(const Rect& picture, Obstacles obstacles, const Clip& walker);
 
     /// Whether a walker may stand at `place`: it is a place of the ground reached from `arrivals`, or within a stride
-    /// of one and clear of every wall, or it touches stairs or the exit, which take the walker at once. The search
-    /// ends as soon as it finds one.
+    /// of one and clear of every wall. The search ends as soon as it finds one.
     bool holds(Point place, std::span<const Point> arrivals) const;
+    /// The climbs of the stairs that a walker reaches from `arrivals`: 1 for stairs up, -1 for stairs down.
+    std::vector<int> stairsReached(std::span<const Point> arrivals) const;
 
 private:
-    /// Whether a walker at `place` touches stairs or the exit.
-    bool endsAWalk(Point place) const;
-    /// Whether a feeler of a walker at `place` overlaps a wall.
+    /// Whether a walker at `place` touches one of `boxes`.
+    bool touches(Point place, std::span<const Rect> boxes) const;
+    /// Whether a feeler of a walker at `place` overlaps a wall or the shut door.
     bool feelsAWall(Point place) const;
-    /// The search from `arrivals`, which lie on one grid of strides.
-    bool reaches(Point place, std::span<const Point> arrivals) const;
+    /// Walks from `arrivals` over the ground, those on the grid of `first` first, and says whether `found` took one of
+    /// the places reached.
+    bool walk(std::span<const Point> arrivals, Point first, const std::function<bool(Point)>& found) const;
+    /// The same from arrivals that lie on one grid of strides.
+    bool walkOnOneGrid(std::span<const Point> arrivals, const std::function<bool(Point)>& found) const;
 
     Rect picture_;
-    std::vector<Rect> walls_;
+    Obstacles obstacles_;
     std::vector<Rect> waysOut_;
     Sensors sensors_;
     Rect body_;

@@ -41,7 +41,7 @@ Sequence takeStairs(Field& field, int climb) {
     state.currentFloor = next;
     state.mapStartingX = start.x;
     state.mapStartingY = start.y;
-    field.load();
+    field.build();  // the walker came by the stairs, so it may stand where they lead
     beginVisit(field);
 }
 

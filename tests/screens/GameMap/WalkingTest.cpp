@@ -92,7 +92,7 @@ TEST_F(Walking, NoStepLeavesThePicture) {
     EXPECT_EQ(place(), (Point{0, picture.y}));
 }
 
-TEST_F(Starts, OffTheGroundGoToTheArrivalPointWhichIsNoted) {
+TEST_F(Starts, OffTheGroundGoToTheLevelsEntryWhichIsNoted) {
     // A pen that nothing gets into, and a solid block.
     enter("prisonBargeStorageRoom", {{"HB1", {1000, 1000, 1000, 100}},
                                      {"HB2", {1000, 1900, 1000, 100}},
@@ -101,6 +101,7 @@ TEST_F(Starts, OffTheGroundGoToTheArrivalPointWhichIsNoted) {
                                      {"HB5", {-500, -500, 200, 200}}});
     const FloorPoint above = findLevelDefinition("prisonBarge1")->floors[0].fromAbove.value();
     const Point arrival{above.x, above.y};
+    map->landings = {{"prisonBarge1", 0, arrival}};
     const std::pair<Point, Point> cases[] = {
         {{1500, 1500}, arrival},       // in the pen
         {{-400, -400}, arrival},       // in the block
