@@ -11,11 +11,13 @@
 
 #include "bench/Meter.h"
 #include "bot/Campaign.h"
+#include "game/Hub/Milestones.h"
 #include "game/NewGame.h"
+#include "game/Save/SaveRecord.h"
 #include "harness/FixedPoints.h"
 #include "harness/ScratchFolder.h"
 #include "platform/Folders.h"
-#include "screens/GameMap/StoryBoxes.h"
+#include "records/GeneralClasses/Lookup.h"
 
 namespace rudi::bench {
 namespace {
@@ -25,42 +27,72 @@ constexpr double kFrame = 1000.0 / kTicksPerSecond;
 struct Scene {
     std::string_view level;
     int floor = 0;
-    std::string_view foe;  ///< what to walk to and fight
+    std::string_view foe;   ///< what to walk to and fight
+    std::string_view boss;  ///< who must be in that fight; empty for whoever the floor sends
+    double partyLevel = 1;
 };
 
-// Crowded floors, battles of three with many effects, and the last fight.
-constexpr Scene kScenes[] = {{"forest", 2, "BOSS4"}, {"swamp", 2, "enemy3"}, {"keepersGate", 1, "BOSS2"}};
+// Crowded floors, battles of three with many effects, and the last fight, which a party below level 70 loses within
+// the half minute measured.
+constexpr Scene kScenes[] = {
+    {"forest", 2, "BOSS4", "giantBeetle", 14},
+    {"swamp", 2, "enemy3", "", 14},
+    {"keepersGate", 1, "BOSS2", "tevlaSpore", 80},
+};
 
-/// A late game with a strong party that has heard every story, standing at the stairs of a floor.
+std::string sceneName(const Scene& scene) {
+    return std::string(scene.level) + " floor " + std::to_string(scene.floor);
+}
+
+/// A late game as the story makes it, with a strong party, standing at the stairs of a floor: all that happens before
+/// the last chapter is done, and the last fight is still to come. A record that the game would refuse stops the bench.
 std::string saveAt(const Scene& scene) {
     GameState state;
     setUpNewGame(state);
-    state.gameChapter = kLastChapter;
+    tellTheStory(kLastChapter, state);
     state.magicActive = state.skillsActive = state.chargeActive = true;
-    for (const StoryBox& box : allStoryBoxes()) state.acquiredStoryArray.emplace_back(box.floor);
-    state.acquiredSpecialArray = {"deepForest"};
+    for (CharacterClass& member : state.party.charRoster) {
+        member.charLevel = scene.partyLevel;
+        member.book->bookLevel = kMaxBookLevel;
+    }
 
-    const auto levels = allLevelDefinitions();
-    const auto level = std::find_if(levels.begin(), levels.end(),
-                                    [&](const LevelDefinition& l) { return l.levelName == scene.level; });
+    const LevelDefinition* level = findLevelDefinition(scene.level);
+    if (level == nullptr) throw std::runtime_error("there is no level " + std::string(scene.level));
     const auto points = fixedPointsOf(*level);
     const auto point =
         std::find_if(points.begin(), points.end(), [&](const FixedPoint& p) { return p.floor == scene.floor; });
-    for (CharacterClass& member : state.party.charRoster) {
-        member.charAvailable = true;
-        member.charLevel = scene.level == "keepersGate" ? 45 : 14;
-        member.book->bookLevel = kMaxBookLevel;
-    }
-    return writeRecord(state, {true, {std::string(scene.level), scene.floor, underWalker(point->place)}}).dump();
+    if (point == points.end()) throw std::runtime_error(sceneName(scene) + " has no stairs to stand at");
+    const Json record = writeRecord(state, {true, {std::string(scene.level), scene.floor, underWalker(point->place)}});
+    if (!wouldLoad(record)) throw std::runtime_error("the game refuses the save of " + sceneName(scene));
+    return record.dump();
 }
 
-void measure(const Scene& scene, Canvas& canvas, Readings& readings) {
+/// Whether the thing stands on the floor to be walked to: a monster that has been fought or a boss that has been
+/// beaten is hidden.
+bool stands(const bot::Player& player, std::string_view thing) {
+    const ClipPtr found = player.field().floorClip()->find(thing);
+    return found && found->visible && found->alpha > 0;
+}
+
+/// The foes of the battle by their rows of the bestiary.
+std::vector<std::string> foesOf(const combat::BattleState& battle) {
+    std::vector<std::string> names;
+    for (const combat::Combatant& foe : battle.foes) {
+        if (foe.mob != nullptr && !foe.mob->mobType.empty()) names.push_back(foe.mob->mobType);
+    }
+    return names;
+}
+
+void measure(const Scene& scene, const std::string& save, Canvas& canvas, Readings& readings) {
     bot::Player player(1);
-    player.continueFrom(saveAt(scene));
+    player.continueFrom(save);
     const Meter meter(player, canvas, readings);
     bot::Onlooker onlooker(player);
     bot::Traveller traveller(player, onlooker);
     onlooker.settle();
+    if (!traveller.isOn(scene.level, scene.floor)) {
+        throw std::runtime_error("the game did not go on at " + sceneName(scene));
+    }
 
     for (const char* name :
          {"StatusMB", "kestroButton", "skillsButton", "backButton", "backButton", "exitMenuButton"}) {
@@ -69,15 +101,30 @@ void measure(const Scene& scene, Canvas& canvas, Readings& readings) {
     }
     // The last fight would go on for minutes; its first half minute shows all that it has.
     const std::size_t enough = readings.battle.values.size() + 30 * kTicksPerSecond;
+    std::vector<std::string> foes;  // of the first battle
     struct Enough {};
     player.harness().perform = [&, metered = player.harness().perform](Harness::Work kind, const Callback& work) {
+        if (const auto* battle = player.screens().combat.battle(); battle != nullptr && foes.empty()) {
+            foes = foesOf(*battle);
+        }
         if (readings.battle.values.size() > enough) throw Enough();
         metered(kind, work);
     };
+    // Each use is one walk, which anything on the way may cut short.
+    constexpr int kWalks = 20;
     try {
-        while (onlooker.battles == 0) traveller.use(scene.foe);
+        for (int walk = 0; onlooker.battles == 0; ++walk) {
+            if (walk == kWalks || !stands(player, scene.foe)) {
+                throw std::runtime_error("no " + std::string(scene.foe) + " to fight on " + sceneName(scene));
+            }
+            traveller.use(scene.foe);
+        }
         traveller.use("STAIRDOWN");
     } catch (const Enough&) {
+    }
+    if (onlooker.defeats > 0) throw std::runtime_error("the party lost the fight on " + sceneName(scene));
+    if (!scene.boss.empty() && !isListed(foes, scene.boss)) {
+        throw std::runtime_error("the fight on " + sceneName(scene) + " is not with " + std::string(scene.boss));
     }
 }
 
@@ -111,6 +158,9 @@ double headlessTicksPerSecond() {
 }
 
 void run() {
+    // Made first, so that the game's reason for refusing one is shown.
+    std::vector<std::string> saves;
+    for (const Scene& scene : kScenes) saves.push_back(saveAt(scene));
     std::clog.setstate(std::ios::failbit);
     const auto print = [](const char* name, double value, const char* unit) {
         std::cout << name << ' ' << std::fixed << std::setprecision(1) << value << ' ' << unit << std::endl;
@@ -119,7 +169,14 @@ void run() {
 
     Canvas canvas(960, 640);
     Readings readings;
-    for (const Scene& scene : kScenes) measure(scene, canvas, readings);
+    for (std::size_t i = 0; i < std::size(kScenes); ++i) measure(kScenes[i], saves[i], canvas, readings);
+    // A figure of no frames would be no measurement.
+    for (const auto& [kind, samples] : {std::pair<const char*, const Samples&>{"field", readings.field},
+                                        {"battle", readings.battle},
+                                        {"still", readings.still},
+                                        {"screen change", readings.screenChanges}}) {
+        if (samples.values.empty()) throw std::runtime_error(std::string("the scenes showed no ") + kind + " frames");
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     print("draw_p99_field", readings.field.quantile(0.99), "ms");

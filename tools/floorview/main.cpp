@@ -145,8 +145,10 @@ int run(const std::vector<std::string>& words) {
     }
     std::filesystem::create_directories(words[0]);
     int faults = 0;
+    int shown = 0;
     for (int number = 0; number < static_cast<int>(level->floors.size()); ++number) {
         if (words.size() > 2 && words[2] != std::to_string(number)) continue;
+        ++shown;
         try {
             showFloor(*level, number, places, words[0]);
         } catch (const std::runtime_error& error) {
@@ -154,7 +156,8 @@ int run(const std::vector<std::string>& words) {
             ++faults;
         }
     }
-    return faults == 0 ? 0 : 1;
+    if (shown == 0) std::cerr << "there is no floor " << words[2] << " in " << words[1] << '\n';
+    return faults == 0 && shown > 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -184,10 +184,12 @@ int run(const std::vector<std::string>& words) {
     std::optional<ContactSheet> sheet;
     if (!listing) sheet.emplace(harness.stage, options->folder, options->zoom);
     int faults = 0;
+    int shown = 0;
     for (const std::string& name : harness.stage.library.classNames()) {
         if (!matches(options->classes, name)) continue;
         try {
             if (!drawn(*harness.stage.library.definition(name))) continue;
+            ++shown;
             if (listing) std::cout << name << '\n';
             if (sheet) drawClass(harness, *sheet, name, *options);
         } catch (const AssetError& error) {
@@ -196,7 +198,10 @@ int run(const std::vector<std::string>& words) {
         }
     }
     if (sheet) sheet->finishPage();
-    return faults == 0 ? 0 : 1;
+    // A clip drawn over them that is not there, or a pattern that matches nothing, is a mistake to tell of too.
+    if (shown == 0) std::cerr << "no clip that is drawn matches\n";
+    faults += static_cast<int>(harness.stage.complaints().size());
+    return faults == 0 && shown > 0 ? 0 : 1;
 }
 
 }  // namespace
