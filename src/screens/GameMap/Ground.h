@@ -80,8 +80,8 @@ private:
 };
 
 /// The places at which the party is put down on floor `number` of the level in `state`: by the stairs, the arrival
-/// from below first when `climb` is 1 and the one from above first when it is -1, then the world map's and the
-/// story's. Empty only for a floor that nothing leads to.
+/// from below first when `climb` is 1 and the one from above first when it is -1, then the landings that the hub has
+/// handed the field. Empty only for a floor that nothing leads to.
 std::vector<Point> arrivalsOn(const FieldState& state, int number, int climb = 1);
 
 }  // namespace rudi
