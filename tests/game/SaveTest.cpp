@@ -348,6 +348,7 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
          },
          false},
         {7, "the ship's ticket lost", [](Json& r) { drop(r, "keyArray", "seasideShipTicket"); }, false},
+        {2, "the deck key that Martigan's lesson gave lost", [](Json& r) { drop(r, "keyArray", "bargeKey2"); }, false},
         {21, "the ruins' gate key lost", [](Json& r) { drop(r, "keyArray", "ruinsGateKey"); }, false},
         {21, "the relic never beaten",
          [](Json& r) {

@@ -22,17 +22,19 @@ protected:
         return marks;
     }
 
-    /// Plays the cutscene as the story comes to it: the story boxes that set the chapters before it heard, the party on
+    /// Plays the cutscene as the story comes to it: the story boxes that it needs heard, the party on
     /// its floor, and the boss before it beaten or its box taken.
     void reach(std::string_view cutsceneID) {
         const Cutscene& cutscene = required(findRow(allCutscenes(), &Cutscene::id, cutsceneID), cutsceneID);
         const auto milestones = storyMilestones();
         const Milestone& milestone = required(findRow(milestones, &Milestone::name, cutscene.name), cutscene.name);
         for (const Milestone& box : milestones) {
-            const bool heard = isDone(box, state);
-            if (box.required && box.marks[0].mark == Mark::storyBoxHeard && box.chapter < milestone.chapter && !heard) {
-                state.acquiredStoryArray.emplace_back(box.name);
-                state.gameChapter = box.setsChapter;
+            // One that gives a key opens the way to the cutscenes of its own chapter.
+            const bool before =
+                box.setsChapter != 0 ? box.chapter < milestone.chapter : box.chapter <= milestone.chapter;
+            if (box.required && box.marks[0].mark == Mark::storyBoxHeard && before && !isDone(box, state)) {
+                markDone(box, state);
+                if (box.setsChapter != 0) state.gameChapter = box.setsChapter;
             }
         }
         for (const LevelDefinition& level : allLevelDefinitions()) {
@@ -103,7 +105,8 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
     EXPECT_EQ(state.seenCutsceneList.size(), std::size(story));
     EXPECT_EQ(state.money, 3000);
     EXPECT_THAT(state.keyArray,
-                ElementsAre("seasideShipTicket", "prisonKey1", "prisonKey2", "ruinsGateKey", "witchKey"));
+                ElementsAre("bargeKey2", "seasideShipTicket", "prisonKey1", "prisonKey2", "ruinsGateKey", "witchKey"))
+        << "Martigan's key from his box, and the cutscenes' own";
     EXPECT_THAT(openJobs(), ElementsAre("Rookie", "Strider", "Medic", "Sage", "Executioner", "Overlord", "Bandito"));
     EXPECT_EQ(state.weaponArray.back()->equipFamily, "RoyalBlade");
 }

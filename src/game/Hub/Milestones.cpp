@@ -68,7 +68,8 @@ unsigned firstChapterOf(std::string_view levelName, const std::vector<Milestone>
     return std::max(first, 1U);
 }
 
-/// Story boxes, and the special boxes and quests that give keys. Only a box that sets a chapter is required.
+/// Story boxes, and the special boxes and quests that give keys. Only a story box that sets a chapter or gives a key
+/// is required: the story's later steps lie behind the door that the key opens.
 void addBoxesAndQuests(std::vector<Milestone>& milestones) {
     const std::vector<Milestone> cutscenes = milestones;
     const auto opensIn = [&cutscenes](std::string_view floor) {
@@ -79,7 +80,8 @@ void addBoxesAndQuests(std::vector<Milestone>& milestones) {
         milestones.push_back({.name = box.floor,
                               .chapter = sets ? box.chapter - 1 : opensIn(box.floor),
                               .setsChapter = box.chapter,
-                              .required = sets,
+                              .key = box.key,
+                              .required = sets || !box.key.empty(),
                               .marks = {{Mark::storyBoxHeard, box.floor}}});
     }
     for (const SpecialBox& box : allSpecialBoxes()) {

@@ -7,7 +7,7 @@ namespace {
 constexpr StoryBox kStoryBoxes[] = {
     {"prisonBargeMidDeck",   BoxPlace::top,    SpreadType::hallwayRight},
     {"prisonBargeTopDeck",   BoxPlace::top,    SpreadType::hallwayRight},
-    {"prisonBargeMapRoom",   BoxPlace::top,    SpreadType::left,    0, StoryEffect::martigansLesson},
+    {"prisonBargeMapRoom",   BoxPlace::top,    SpreadType::left,    0, StoryEffect::martigansLesson, "bargeKey2"},
     {"brokenBargeSquid",     BoxPlace::top,    SpreadType::hallwayLeft},
     {"brokenBargeBelly",     BoxPlace::top,    SpreadType::right},
     {"forestCoastline",      BoxPlace::top,    SpreadType::hallwayRight},

@@ -10,12 +10,12 @@ constexpr unsigned kSkillsPage = 4;
 
 void applyEffects(const StoryBox& box, FieldProgress& progress) {
     if (box.chapter != 0) progress.gameChapter = box.chapter;
+    if (!box.key.empty()) progress.gameMapKeyArray.emplace_back(box.key);
     switch (box.effect) {
         case StoryEffect::none:
             break;
         case StoryEffect::martigansLesson:
             progress.skillsActive = progress.chargeActive = true;
-            progress.gameMapKeyArray.emplace_back("bargeKey2");
             progress.questItemMCList.emplace_back("KEYMC");
             break;
         case StoryEffect::octowhaleUnlock:

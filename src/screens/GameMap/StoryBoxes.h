@@ -12,7 +12,7 @@ struct FieldState;
 
 enum class StoryEffect {
     none,
-    martigansLesson,  ///< skills and charging, the key to the barge's top deck, and the guide page on skills
+    martigansLesson,  ///< skills and charging, the picture of the key he hands over, and the guide page on skills
     octowhaleUnlock,
     superGrottoUnlock,
 };
@@ -24,6 +24,7 @@ struct StoryBox {
     SpreadType spreadType = SpreadType::neutral;
     unsigned chapter = 0;  ///< assigned, not raised; 0 leaves the chapter alone
     StoryEffect effect = StoryEffect::none;
+    std::string_view key;  ///< a key that it gives, or empty
 };
 
 std::span<const StoryBox> allStoryBoxes();
