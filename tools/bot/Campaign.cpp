@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "game/Hub/Milestones.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/Quest/QuestBook.h"
@@ -88,12 +89,13 @@ void Campaign::play() {
 void Campaign::resume(const std::string& save, const Detour& detour) {
     player_.continueFrom(save);
     onlooker_.settle();
-    // A call at a shop leaves no trace, so those since the last errand done are made again.
+    // A call at a shop leaves no trace, so those since the last errand done are made again. One on a level that the
+    // chapter no longer opens is a step that the save's story has passed by.
     const std::span<const Errand> route = storyRoute();
     auto next = route.begin();
     for (auto errand = route.begin(); errand != route.end(); ++errand) {
         if (isTrade(*errand)) continue;
-        if (!isDone(player_, *errand, factsOf(*errand))) break;
+        if (!isDone(player_, *errand, factsOf(*errand)) && levelIsOpen(errand->level, player_.state())) break;
         next = errand + 1;
     }
     follow({next, route.end()}, detour);
@@ -106,8 +108,8 @@ void Campaign::follow(std::span<const Errand> errands, const Detour& detour) {
         movesLeft_ = kMostMovesForAnErrand;
         run(errand);
         keepUp();
-        // With saves wanted, every step of the story is saved, and the game must be willing to.
-        if (!goal_.saves.empty()) outfitter_.save();
+        // With saves or saving wanted, every step of the story is saved, and the game must be willing to.
+        if (goal_.saving || !goal_.saves.empty()) outfitter_.save();
         if (arrived()) return;
     }
     if (!onlooker_.sawEpilogue || !player_.onWorldMap())
@@ -134,6 +136,9 @@ void Campaign::run(const Errand& errand) {
         } else if (!goTo(errand.level, errand.floor) || isDone(player_, errand, facts)) {
             continue;
         } else if (facts.bossType.empty()) {
+            // A find behind a door that the party has come through from the far side, as in a game that goes on from a
+            // save made out of the route's order, is one that the story does without.
+            if (!traveller_.canReach(errand.thing)) return;
             traveller_.use(errand.thing);
         } else {
             const int defeats = onlooker_.defeats;
@@ -213,10 +218,14 @@ bool Campaign::rest(double below) {
 
 void Campaign::keepUp() {
     const unsigned chapter = player_.chapter();
-    if (std::exchange(reportedChapter_, chapter) == chapter) return;
-    report("chapter " + std::to_string(chapter));
-    if (chapter == kReunionChapter) outfitter_.chooseParty({"kestro", "ilvane", "lulu"});
-    if (goal_.saves.empty()) return;
+    const bool begun = std::exchange(reportedChapter_, chapter) != chapter;
+    if (begun) report("chapter " + std::to_string(chapter));
+    // The party is chosen on the world map, where the chapter begins; a game that goes on from a floor waits for it.
+    if (chapter == kReunionChapter && !reunited_ && player_.onWorldMap()) {
+        outfitter_.chooseParty({"kestro", "ilvane", "lulu"});
+        reunited_ = true;
+    }
+    if (!begun || goal_.saves.empty()) return;
     std::filesystem::create_directories(goal_.saves);
     const auto file = goal_.saves / ("chapter-" + std::to_string(100 + chapter).substr(1) + ".json");
     if (!(std::ofstream(file) << outfitter_.save() << std::flush))

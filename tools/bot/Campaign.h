@@ -12,8 +12,10 @@ namespace rudi::bot {
 struct Goal {
     std::optional<unsigned> chapter;  ///< without one, the end
     bool quick = false;
-    std::filesystem::path saves;  ///< where to keep a save of each chapter, if anywhere
-    bool silent = false;          ///< prints no line for each chapter
+    /// Where to keep a save of each chapter, if anywhere. The game is then also saved after each errand.
+    std::filesystem::path saves;
+    bool saving = false;  ///< saves after each errand, as with `saves`, but keeps nothing
+    bool silent = false;  ///< prints no line for each chapter
 };
 
 /// Plays from the title along the story's route. Throws `Stuck` if it cannot get on.
@@ -51,6 +53,7 @@ private:
     Outfitter outfitter_{player_, onlooker_};
     const Errand* errand_ = nullptr;
     unsigned reportedChapter_ = 0;
+    bool reunited_ = false;  ///< the party of the reunion chapter is chosen
     int movesLeft_ = 0;
 };
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr Point kMiddle{240, 160};
 constexpr int kReadingTicks = 4;
-// Some bosses heal as fast as a weak party hurts them. There is no running away, so the party lets itself be beaten.
+// Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
+// fighter whom the boss fells again. There is no running away, so the party then only strikes plainly until the battle
+// ends: it lets itself be beaten, or, if it cannot be, wins.
 constexpr int kPatientTurns = 120;  // without bringing the foes lower than ever before
 constexpr int kMostTurns = 5000;
 
@@ -70,6 +72,7 @@ void Onlooker::fight() {
         combat.bossFight ? "boss-" + player_.field().currentBossName : "battle-" + player_.field().combatMap;
     ++battles;
     double lowest = foesHealth(*combat.battle());
+    bool patient = true;
     for (int turns = 0, fruitless = 0; !combat.battle()->decided(); ++turns) {
         if (turns > kMostTurns) throw Stuck("the battle does not end");
         const auto herosTurn = [&combat] {
@@ -85,7 +88,8 @@ void Onlooker::fight() {
         const double health = foesHealth(*combat.battle());
         fruitless = health < lowest ? 0 : fruitless + 1;
         lowest = std::min(lowest, health);
-        fruitless < kPatientTurns ? takeTurn() : player_.tap("GUIchargeButton");
+        patient = patient && fruitless < kPatientTurns;
+        takeTurn(patient ? tactics : blow);
     }
 
     if (!combat.battle()->won()) {
@@ -102,8 +106,8 @@ void Onlooker::fight() {
     while (combat.battle() != nullptr) pickLevelUp();
 }
 
-void Onlooker::takeTurn() {
-    for (const std::string& name : tactics(*player_.screens().combat.battle())) {
+void Onlooker::takeTurn(Tactics chosen) {
+    for (const std::string& name : chosen(*player_.screens().combat.battle())) {
         player_.tap(name);
         if (name.starts_with("GUI")) player_.look(name);
     }

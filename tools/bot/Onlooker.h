@@ -23,7 +23,7 @@ public:
 private:
     bool answer();
     void fight();
-    void takeTurn();
+    void takeTurn(Tactics chosen);
     void pickLevelUp();
 
     Player& player_;

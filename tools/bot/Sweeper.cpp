@@ -25,10 +25,6 @@ std::string firstFoe(const combat::BattleState& battle) {
     return "target" + std::to_string(foe->slot + 1);
 }
 
-Taps blow(const combat::BattleState& battle) {
-    return {"GUIfightButton", firstFoe(battle)};
-}
-
 Taps spell(const combat::BattleState& battle) {
     const BookClass& book = *battle.acting->hero->book;
     for (std::size_t i = 0; i < book.bookLevel; ++i) {

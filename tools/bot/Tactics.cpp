@@ -179,4 +179,8 @@ std::vector<std::string> bestMove(const BattleState& battle) {
     return best.cost > held ? std::vector<std::string>{"GUIchargeButton"} : best.taps;
 }
 
+std::vector<std::string> blow(const BattleState& battle) {
+    return {"GUIfightButton", targetOf(*std::ranges::find_if(battle.foes, &Combatant::standing))};
+}
+
 }  // namespace rudi::bot

@@ -8,6 +8,7 @@
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/Quest/QuestBook.h"
 #include "screens/WorldMap/Places.h"
+#include "soak/Strength.h"
 #include "soak/Trials.h"
 
 namespace rudi::soak {
@@ -17,12 +18,7 @@ std::string madeStrong(const std::string& save) {
     GameState state;
     const auto place = loadRecord(Json::parse(save), state);
     if (!place) throw std::runtime_error("the save is damaged");
-    // The story sets the levels of those who join, so most of the strength lies in the bonuses.
-    for (CharacterClass& hero : state.party.charRoster) {
-        hero.charLevel = 99;
-        hero.charRawHP += 9000;
-        for (double* bonus : {&hero.charRawPow, &hero.charRawDef, &hero.charRawMind, &hero.charRawRes}) *bonus += 2000;
-    }
+    makeStrong(state);
     state.money = 10'000'000;
     state.quicksilver = 999;
     state.matsArray.fill(999);
@@ -117,7 +113,8 @@ bool resumes(const std::vector<std::string>& saves) {
     std::size_t ended = 0;
     for (const std::string& save : saves) {
         bot::Player player(1);
-        const bool well = goesWell(player, [&] { bot::Campaign(player, {.silent = true}).resume(save); });
+        const bool well =
+            goesWell(player, [&] { bot::Campaign(player, {.saving = true, .silent = true}).resume(save); });
         std::cout << "from chapter " << Json::parse(save).at("gameChapter") << (well ? ": the end" : ": FAILED")
                   << std::endl;
         ended += static_cast<std::size_t>(well);

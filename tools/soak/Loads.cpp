@@ -2,16 +2,23 @@
 #include <bitset>
 #include <chrono>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "bot/Campaign.h"
 #include "bot/Outfitter.h"
+#include "bot/Route.h"
 #include "bot/Traveller.h"
+#include "game/FieldPlace.h"
 #include "game/Hub/Milestones.h"
+#include "game/Save/SaveRecord.h"
+#include "harness/FixedPoints.h"
 #include "records/Character/Party.h"
+#include "records/GeneralClasses/Lookup.h"
 #include "records/GeneralClasses/Span.h"
+#include "records/MapLevel/LevelDefinition.h"
+#include "screens/GameMap/Walking.h"
 #include "screens/WorldMap/Places.h"
+#include "soak/Strength.h"
 #include "soak/Trials.h"
 
 namespace {
@@ -73,113 +80,201 @@ std::string mutated(const std::string& text, const Json& donor, Random& random) 
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Edits that players make to a save by hand, each of a kind that has led the game astray before. A family gives a new
-// record made from one of the game's own saves.
+// Edits that players make to a save by hand, each of a kind that has led the game astray before. A family changes the
+// state that one of the game's own saves loads to, and the place at which it goes on.
 
-/// The key stem of each member, in roster order.
-constexpr const char* kMembers[kRosterSize] = {"kestro", "ilvane",     "rizevira",      "lulu",
-                                               "billix", "vondermeat", "spiritPrincess"};
+/// Inside or near a floor's picture, on its ground or not.
+Point anywhereNear(Random& random) {
+    return {random.below(4000) - 3000.0, random.below(4000) - 3000.0};
+}
 
 /// Any three in the slots, or now and then one slot held twice or left empty, and anyone joined or not: the party that
 /// the story's changes still to come must then move.
-Json partyArranged(Json record, Random& random) {
-    for (const char* member : kMembers) {
-        record[std::string(member) + "Available"] = random.below(2) == 0;
-        record[std::string(member) + "ActiveStatus"] = "inactive";
+void partyArranged(GameState& state, SavedPlace& /*place*/, Random& random) {
+    for (CharacterClass& member : state.party.charRoster) {
+        member.charAvailable = random.below(2) == 0;
+        member.charActiveStatus = PartySlot::inactive;
     }
-    for (const char* slot : {"char1", "char2", "char3"}) {
-        record[std::string(kMembers[random.below(kRosterSize)]) + "ActiveStatus"] = slot;
+    for (const PartySlot slot : {PartySlot::char1, PartySlot::char2, PartySlot::char3}) {
+        anyOf(state.party.charRoster, random).charActiveStatus = slot;
     }
-    return record;
 }
 
-Json bonusesBelowZero(Json record, Random& random) {
-    static const double kLows[] = {-1, -1'000'000, -kMostCount};
+void bonusesBelowZero(GameState& state, SavedPlace& /*place*/, Random& random) {
+    static constexpr std::array kLows{-1.0, -1'000'000.0, -kMostCount};
     for (int edits = 1 + random.below(3); edits > 0; --edits) {
-        const char* bonus = std::array{"HP", "Pow", "Def", "Mind", "Res", "Speed"}[random.below(6)];
-        record[std::string(kMembers[random.below(kRosterSize)]) + bonus] = kLows[random.below(3)];
+        const auto bonus = std::array{&CharacterClass::charRawHP,  &CharacterClass::charRawPow,
+                                      &CharacterClass::charRawDef, &CharacterClass::charRawMind,
+                                      &CharacterClass::charRawRes, &CharacterClass::charRawSpeed}[random.below(6)];
+        anyOf(state.party.charRoster, random).*bonus = anyOf(kLows, random);
     }
-    return record;
 }
 
-Json countersAtTheirBound(Json record, Random& random) {
-    const double most = kMostCount - random.below(2);
+void countersAtTheirBound(GameState& state, SavedPlace& /*place*/, Random& random) {
+    const auto most = static_cast<std::uint32_t>(kMostCount) - static_cast<std::uint32_t>(random.below(2));
     switch (random.below(5)) {
         case 0:
-            record["money"] = most;
+            state.money = most;
             break;
         case 1:
-            record["quicksilver"] = most;
+            state.quicksilver = most;
             break;
         case 2:
-            record["matsArray"][random.below(5)] = most;
+            anyOf(state.matsArray, random) = most;
             break;
         case 3:
-            for (const char* member : kMembers) record[std::string(member) + "SP"] = most;
+            for (CharacterClass& member : state.party.charRoster) member.charRawSP = most;
             break;
         default:
-            for (auto& [key, value] : record.items()) {
-                if (key.ends_with("UsePoints")) value = most;
-            }
+            for (BookClass& book : state.catalogue.allBookArray) book.bookUsePoints = most;
     }
-    return record;
 }
 
-/// Inside or near the floor's picture, on its ground or not.
-Json startOffTheGround(Json record, Random& random) {
-    if (record["currentFloor"].is_null()) return record;
-    record["startingX"] = random.below(4000) - 3000;
-    record["startingY"] = random.below(4000) - 3000;
-    return record;
+void startOffTheGround(GameState& /*state*/, SavedPlace& place, Random& random) {
+    if (place.onField) place.field.start = anywhereNear(random);
 }
 
-/// One step of the story marked done or not done against the rest, a key lost, or the chapter moved.
-Json storyContradicted(Json record, Random& random) {
+/// One step of the story marked done or not done against the rest, a key lost, the chapter moved, or the party put
+/// down where the world map puts it, on a level that the chapter may not open.
+void storyContradicted(GameState& state, SavedPlace& place, Random& random) {
     const auto milestones = storyMilestones();
     const Milestone& milestone = anyOf(milestones, random);
-    static const std::map<Mark, const char*> kLists = {{Mark::cutsceneSeen, "cutsceneList"},
-                                                       {Mark::bossBeaten, "bossList"},
-                                                       {Mark::storyBoxHeard, "storyArray"},
-                                                       {Mark::specialBoxTaken, "specialArray"}};
     switch (random.below(4)) {
         case 0: {
             const MilestoneMark& mark = anyOf(milestone.marks, random);
-            if (mark.mark == Mark::questDone) {
-                record["questStatusArray"][mark.quest] = random.below(2) == 0 ? "Done" : "Inactive";
-                break;
+            if (std::vector<std::string>* list = listOf(mark.mark, state)) {
+                const auto held = std::ranges::find(*list, mark.name);
+                held == list->end() ? void(list->emplace_back(mark.name)) : void(list->erase(held));
+            } else {
+                state.questStatusArray.at(mark.quest) =
+                    random.below(2) == 0 ? QuestStatus::Done : QuestStatus::Inactive;
             }
-            Json& list = record[kLists.at(mark.mark)];
-            const Json name(std::string(mark.name));
-            const auto held = std::find(list.begin(), list.end(), name);
-            held == list.end() ? list.push_back(name) : void(list.erase(held));
             break;
         }
-        case 1: {
-            Json& keys = record["keyArray"];
-            if (!keys.empty()) keys.erase(keys.begin() + random.below(static_cast<int>(keys.size())));
+        case 1:
+            if (!state.keyArray.empty())
+                state.keyArray.erase(state.keyArray.begin() + random.below(std::ssize(state.keyArray)));
             break;
-        }
         case 2:
-            record["gameChapter"] = std::clamp(record["gameChapter"].get<int>() + random.below(5) - 2, 1, 23);
+            state.gameChapter = static_cast<unsigned>(std::clamp(
+                static_cast<int>(state.gameChapter) + random.below(5) - 2, 1, static_cast<int>(kLastChapter)));
             break;
         default: {
             const auto places = worldMapPlaces();
-            const WorldMapPlace& place = anyOf(places, random);
-            record["region"] = place.levelName;
-            record["currentFloor"] = place.startFloor;
+            const WorldMapPlace& put = anyOf(places, random);
+            place = {.onField = true, .field = placeOf({put.levelName, put.startFloor, put.start})};
         }
     }
-    return record;
+}
+
+/// On one of the level's floors from `first` on: at one of its arrival points, or now and then anywhere near it.
+void putOn(std::string_view levelName, int first, SavedPlace& place, Random& random) {
+    const LevelDefinition& level = *findLevelDefinition(levelName);
+    const int floor = first + random.below(static_cast<int>(std::ssize(level.floors)) - first);
+    std::vector<Point> arrivals;
+    for (const FixedPoint& point : fixedPointsOf(level)) {
+        if (point.floor == floor) arrivals.push_back(underWalker(point.place));
+    }
+    const Point start = arrivals.empty() || random.below(3) == 0 ? anywhereNear(random) : anyOf(arrivals, random);
+    place = {.onField = true, .field = {std::string(levelName), floor, start}};
+}
+
+/// The boss whom an errand of the story's route fights, or nothing.
+std::string_view bossOf(const bot::Errand& errand) {
+    if (!errand.thing.starts_with("BOSS")) return {};
+    const auto slot = static_cast<MobSlot>(static_cast<int>(MobSlot::levelBoss1) + errand.thing.back() - '1');
+    return std::ranges::find(findLevelDefinition(errand.level)->monsters, slot, &LevelMonster::slot)->type;
+}
+
+/// Takes the boss out of the state's story, with every mark of the milestones that his defeat is part of.
+void unbeat(std::string_view boss, GameState& state) {
+    std::erase(state.masterDefeatedBossList, boss);
+    for (const Milestone& milestone : storyMilestones()) {
+        const auto his = [boss](const MilestoneMark& mark) {
+            return mark.mark == Mark::bossBeaten && mark.name == boss;
+        };
+        if (std::ranges::none_of(milestone.marks, his)) continue;
+        for (const MilestoneMark& mark : milestone.marks) {
+            if (std::vector<std::string>* list = listOf(mark.mark, state)) {
+                std::erase(*list, mark.name);
+            } else {
+                state.questStatusArray.at(mark.quest) = QuestStatus::Inactive;
+            }
+        }
+    }
+}
+
+/// A place that the story has not yet let the party reach: the level of the story's next jump, a floor behind a locked
+/// door whose key is not held, or one past a boss of the story who is not beaten, either the next or the last beaten
+/// taken out of the story. The game may refuse such a record or put the party at the level's entry; either way what
+/// it takes must play on and save.
+void startNotYetReached(GameState& state, SavedPlace& place, Random& random) {
+    switch (random.below(3)) {
+        case 0: {
+            const auto milestones = storyMilestones();
+            const auto jump = std::ranges::find_if(
+                milestones, [&state](const Milestone& m) { return m.jumpTo && !isDone(m, state); });
+            if (jump != milestones.end()) putOn(jump->jumpTo->levelName, 0, place, random);
+            break;
+        }
+        case 1: {
+            struct Door {
+                std::string_view level;
+                int floor;
+                std::string_view key;
+            };
+            std::vector<Door> locked;  // on the levels that the chapter opens
+            for (const LevelDefinition& level : allLevelDefinitions()) {
+                if (!levelIsOpen(level.levelName, state)) continue;
+                for (int floor = 0; const LevelFloor& plan : level.floors) {
+                    if (!plan.key.empty()) locked.push_back({level.levelName, floor, plan.key});
+                    ++floor;
+                }
+            }
+            if (locked.empty()) break;
+            const Door& door = anyOf(locked, random);
+            std::erase(state.keyArray, door.key);
+            putOn(door.level, door.floor, place, random);
+            break;
+        }
+        default: {
+            std::vector<const bot::Errand*> bosses;
+            for (const bot::Errand& errand : bot::storyRoute()) {
+                if (!bossOf(errand).empty()) bosses.push_back(&errand);
+            }
+            const auto next = std::ranges::find_if(bosses, [&state](const bot::Errand* errand) {
+                return !isListed(state.masterDefeatedBossList, bossOf(*errand));
+            });
+            const bool takeBack = next != bosses.begin() && (next == bosses.end() || random.below(2) == 0);
+            const bot::Errand& boss = **(takeBack ? std::prev(next) : next);
+            if (takeBack) unbeat(bossOf(boss), state);
+            putOn(boss.level, boss.floor, place, random);
+        }
+    }
 }
 
 struct Family {
     const char* name;
-    Json (*make)(Json, Random&);
+    void (*edit)(GameState&, SavedPlace&, Random&);
     bool throughTheStory = false;  ///< its records are played on to the next chapter, through the story's changes
     int tried = 0;
     int refused = 0;
     int played = 0;
 };
+
+/// The parent as the game reads and writes it, for showing what the family changed, and the family's record made from
+/// it. Every save of the game's own loads.
+std::pair<Json, Json> madeBy(const Family& family, const std::string& parent, Random& random) {
+    GameState state;
+    std::optional<SavedPlace> place = loadRecord(Json::parse(parent), state);
+    if (!place) throw std::runtime_error("the game refuses a save of its own");
+    Json before = writeRecord(state, *place);
+    family.edit(state, *place, random);
+    // The party that a family arranges may be far weaker than the story's; one that is strong leaves the bot no reason
+    // but the game's own not to reach the next chapter.
+    if (family.throughTheStory) makeStrong(state);
+    return {std::move(before), writeRecord(state, *place)};
+}
 
 /// Fights the first monster on the floor that the walker can reach, if there is one, so that the rewards, a level
 /// climbed and a level-up pick come into what is saved again. From the world map it goes to the first place open.
@@ -206,7 +301,7 @@ std::string faultInPlaying(const std::string& save, bool& fought, bool throughTh
         bot::Onlooker onlooker(player);
         const unsigned chapter = Json::parse(save).at("gameChapter");
         if (throughTheStory && chapter < kLastChapter) {
-            bot::Campaign(player, {.chapter = chapter + 1, .silent = true}).resume(save);
+            bot::Campaign(player, {.chapter = chapter + 1, .saving = true, .silent = true}).resume(save);
         } else {
             player.continueFrom(save);
         }
@@ -232,7 +327,8 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
                          {"bonuses below zero", bonusesBelowZero},
                          {"counters at their bound", countersAtTheirBound},
                          {"start points off the ground", startOffTheGround},
-                         {"contradicting story lists", storyContradicted, true}};
+                         {"contradicting story lists", storyContradicted, true},
+                         {"starts not yet reached", startNotYetReached, true}};
     int tried = 0;
     int accepted = 0;
     int fought = 0;
@@ -241,8 +337,15 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
         // Every other record is of a family, in turn; the rest are mutations that the loader's coverage guides.
         Family* family = tried % 2 == 1 ? &families[(tried / 2) % std::size(families)] : nullptr;
         const std::string& parent = family ? anyOf(saves, random) : anyOf(corpus, random);
-        const std::string save = family ? family->make(Json::parse(parent), random).dump()
-                                        : mutated(parent, Json::parse(anyOf(saves, random)), random);
+        Json before = Json::parse(parent, nullptr, /*allow_exceptions=*/false);
+        std::string save;
+        if (family) {
+            auto [read, made] = madeBy(*family, parent, random);
+            before = std::move(read);
+            save = made.dump();
+        } else {
+            save = mutated(parent, Json::parse(anyOf(saves, random)), random);
+        }
         MemoryStorage storage;
         storage.texts["QelcurrentGameSave"] = save;
         GameState state;
@@ -253,8 +356,7 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
         const std::string fault = sound ? faultInPlaying(save, battled, family && family->throughTheStory) : "";
         if (!fault.empty()) {
             std::cout << (family ? family->name : "a mutation") << ": " << fault << ", after "
-                      << Json::diff(Json::parse(parent, nullptr, false), Json::parse(save)).dump().substr(0, 300)
-                      << '\n';
+                      << Json::diff(before, Json::parse(save)).dump().substr(0, 300) << '\n';
             ++faults;
         } else if (keep && !family) {
             corpus.push_back(save);

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "bot/Player.h"
 #include "soak/Trials.h"
@@ -33,12 +34,14 @@ std::string brokenRule(const GameState& state) {
     return state.money > kMostMoney || state.quicksilver > kMostMoney ? "the purse is below 0" : "";
 }
 
-std::string run(const std::string& save, int seed, int actions) {
+/// Counts in `saves` each notice that the game was saved, once.
+std::string run(const std::string& save, int seed, int actions, int& saves) {
     bot::Player player(static_cast<std::uint64_t>(seed));
     player.continueFrom(save);
     SeededRandom random(static_cast<std::uint64_t>(seed));
     Stage& stage = player.harness().stage;
     std::vector<ClipPtr> before;
+    ClipPtr notice;
     for (int action = 0, silence = 0; action < actions; ++action) {
         std::vector<ClipPtr> named;
         collectNamed(stage.root(), named);
@@ -64,6 +67,13 @@ std::string run(const std::string& save, int seed, int actions) {
         }
         player.wait(random.below(8) == 0 ? random.below(40) : random.below(3));
         if (std::string rule = brokenRule(player.state()); !rule.empty()) return rule;
+        // Each saving shows a notice of its own. The storage in memory takes every write, so one that says the game
+        // was not saved is the game refusing its own state.
+        const auto notices = player.harness().shown("SAVECOMPLETE");
+        if (!notices.empty() && std::exchange(notice, notices.front()) != notices.front()) {
+            if (notice->currentLabel() != "saved") return "the game would not save";
+            ++saves;
+        }
     }
     return stage.complaints().empty() ? "" : stage.complaints().front();
 }
@@ -72,14 +82,16 @@ std::string run(const std::string& save, int seed, int actions) {
 
 bool taps(int count, const std::vector<std::string>& saves) {
     int faults = 0;
+    int saved = 0;
     for (int seed = 0, left = count; left > 0; ++seed, left -= kActionsInARun) {
         const std::string fault =
-            run(saves[static_cast<std::size_t>(seed) % saves.size()], seed, std::min(left, kActionsInARun));
+            run(saves[static_cast<std::size_t>(seed) % saves.size()], seed, std::min(left, kActionsInARun), saved);
         if (fault.empty()) continue;
         std::cout << "run " << seed << ": " << fault << '\n';
         ++faults;
     }
-    std::cout << count << " pointer actions from " << saves.size() << " saves: " << faults << " faults\n";
+    std::cout << count << " pointer actions from " << saves.size() << " saves, which saved the game " << saved
+              << " times: " << faults << " faults\n";
     return faults == 0;
 }
 

@@ -16,7 +16,7 @@ bool loads(int seconds, const std::vector<std::string>& saves);
 /// Makes the save strong, plays the story to its end and sweeps the levels until nothing changes. Every quest must then
 /// be done, every chest open and every boss beaten.
 bool everything(const std::string& save);
-/// Continues from each save, and must reach the end of the story.
+/// Continues from each save, saving after every step of the story, and must reach the end.
 bool resumes(const std::vector<std::string>& saves);
 
 }  // namespace rudi::soak

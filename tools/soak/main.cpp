@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 
 #include "soak/Trials.h"
 #include "stage/ClipLibrary.h"
+#include "stage/Json.h"
 
 namespace rudi::soak {
 namespace {
@@ -14,17 +19,38 @@ constexpr const char* kUsage = R"(usage: soak battles COUNT
        soak resumes SAVES
        soak everything SAVE
 
-SAVES is a folder that `playthrough --saves` has filled. SAVE is one of its files: the first chapter's, or one in which
-the prologue's chests are open. scripts/soak runs the long form of all five.
+SAVES is a folder that `playthrough --saves` has filled, of which only the chapter-NN.json files are read. SAVE is one
+of them: the first chapter's, or one in which the prologue's chests are open. scripts/soak runs the long form of all
+five.
 )";
 
+/// The text of a chapter save, which must at least be a JSON object. Any fault names the file.
+std::string saveText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        if (!Json::parse(text.str()).is_object()) throw std::runtime_error(file.string() + ": not a save");
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+    return std::move(text).str();
+}
+
+/// The chapter saves that `playthrough --saves` has written to the folder, in the story's order. Its other files are
+/// none of the trials' business.
 std::vector<std::string> savesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) names.push_back(file.path().filename());
-    if (names.empty()) throw std::runtime_error("there are no saves in " + folder.string());
-    std::sort(names.begin(), names.end());
-    for (std::string& name : names) name = readAsset(folder, name);
-    return names;
+    static const std::regex kChapterSave(R"(chapter-\d\d\.json)");
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (std::regex_match(file.path().filename().string(), kChapterSave)) files.push_back(file.path());
+    }
+    if (files.empty()) throw std::runtime_error("there are no chapter saves in " + folder.string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> saves;
+    for (const auto& file : files) saves.push_back(saveText(file));
+    return saves;
 }
 
 int run(const std::vector<std::string>& words) {
