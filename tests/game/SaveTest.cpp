@@ -448,8 +448,9 @@ TEST_F(SaveTest, AWalkerFarOffItsFloorGoesToTheLevelsEntry) {
     const auto place = loadRecord(astray, state);
     ASSERT_TRUE(place);
     standAt(place->field);
-    EXPECT_EQ(notedPlace(field), kOnTheBarge.field);
-    EXPECT_EQ(field.floorClip()->position(), kOnTheBarge.field.start);
+    // In the storage room, where the story enters the barge.
+    EXPECT_EQ(notedPlace(field), placeOf(kOpeningLanding));
+    EXPECT_EQ(field.floorClip()->position(), placeOf(kOpeningLanding).start);
 }
 
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {

@@ -201,15 +201,15 @@ void tellTheStory(unsigned chapter, GameState& state) {
 
 std::vector<Landing> openLandings(const GameState& state) {
     std::vector<Landing> landings;
-    for (const WorldMapPlace& place : worldMapPlaces()) {
-        if (isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
-            landings.push_back({place.levelName, place.startFloor, place.start});
-        }
-    }
     if (state.gameChapter == 1) landings.push_back(kOpeningLanding);
     for (const Milestone& milestone : storyMilestones()) {
         if (milestone.jumpTo && milestone.chapter == state.gameChapter && isDone(milestone, state)) {
             landings.push_back(*milestone.jumpTo);
+        }
+    }
+    for (const WorldMapPlace& place : worldMapPlaces()) {
+        if (isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
+            landings.push_back({place.levelName, place.startFloor, place.start});
         }
     }
     return landings;

@@ -66,9 +66,9 @@ void markDone(const Milestone& milestone, GameState& state);
 /// still to come.
 void tellTheStory(unsigned chapter, GameState& state);
 
-/// The places at which the world map and the story may put the party down in the state's chapter: the places that
-/// the world map opens, a new game's start in the first chapter, and the landing of each jump of this chapter that
-/// is done. The field takes them for its arrivals.
+/// The places at which the story and the world map may put the party down in the state's chapter: a new game's start
+/// in the first chapter, the landing of each jump of this chapter that is done, and the places that the world map
+/// opens. The field takes them for its arrivals, and the first on a level for where the level is entered.
 std::vector<Landing> openLandings(const GameState& state);
 
 /// Whether the party can stand on the level in the state's chapter: one of the open landings is on it.
