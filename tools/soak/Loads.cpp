@@ -152,8 +152,9 @@ void storyContradicted(GameState& state, SavedPlace& place, Random& random) {
             break;
         }
         case 1:
-            if (!state.keyArray.empty())
-                state.keyArray.erase(state.keyArray.begin() + random.below(std::ssize(state.keyArray)));
+            if (!state.keyArray.empty()) {
+                state.keyArray.erase(state.keyArray.begin() + random.below(static_cast<int>(state.keyArray.size())));
+            }
             break;
         case 2:
             state.gameChapter = static_cast<unsigned>(std::clamp(

@@ -48,8 +48,8 @@ std::vector<std::string> savesIn(const std::filesystem::path& folder) {
     }
     if (files.empty()) throw std::runtime_error("there are no chapter saves in " + folder.string());
     std::sort(files.begin(), files.end());
-    std::vector<std::string> saves;
-    for (const auto& file : files) saves.push_back(saveText(file));
+    std::vector<std::string> saves(files.size());
+    std::ranges::transform(files, saves.begin(), saveText);
     return saves;
 }
 
