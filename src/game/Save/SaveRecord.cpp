@@ -194,8 +194,8 @@ Json writeRecord(const GameState& state, const SavedPlace& place) {
 }
 
 bool wouldLoad(const Json& record) {
-    GameState rehearsal;
-    return loadRecord(record, rehearsal).has_value();
+    GameState scratch;
+    return loadRecord(record, scratch).has_value();
 }
 
 std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {

@@ -51,18 +51,13 @@ void Field::load() {
     // level's entry, from which the story goes on as it would have.
     const ClipPtr walkClip = stage.create(state.mapChar[0]);
     if (partyMayStand(stage, state, *floor, *walkClip, underWalker(floor->clip->position()))) return;
-    const auto entry = std::ranges::find(state.landings, state.currentLevelName, &Landing::levelName);
-    const std::vector<Point> arrivals = arrivalsOn(state, state.currentFloor);
-    if (entry != state.landings.end()) {
-        state.currentFloor = entry->floor;
-        const Point start = underWalker(entry->place);
-        state.mapStartingX = start.x;
-        state.mapStartingY = start.y;
-        build();
-    } else if (!arrivals.empty()) {
-        floor->clip->moveTo(underWalker(arrivals.front()));
-        noteStartPosition();
-    }
+    // The party may stand anywhere on a level without a landing, so this one has an entry.
+    const Landing& entry = *std::ranges::find(state.landings, state.currentLevelName, &Landing::levelName);
+    state.currentFloor = entry.floor;
+    const Point start = underWalker(entry.place);
+    state.mapStartingX = start.x;
+    state.mapStartingY = start.y;
+    build();
 }
 
 void Field::open() {

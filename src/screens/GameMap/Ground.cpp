@@ -70,13 +70,15 @@ Ground::Ground(const Rect& picture, Obstacles obstacles, const Clip& walker)
       obstacles_(std::move(obstacles)),
       sensors_(sensorsOf(walker)),
       body_(walker.localBounds()),
-      nearWalls_(obstacles_.walls) {
-    for (const WayOut& way : obstacles_.waysOut) waysOut_.push_back(way.box);
-}
+      nearWalls_(obstacles_.walls) {}
 
 bool Ground::touches(Point place, std::span<const Rect> boxes) const {
     const Rect body = placedAt(body_, place);
     return std::ranges::any_of(boxes, [&](const Rect& box) { return box.overlaps(body); });
+}
+
+bool Ground::endsAWalk(Point place) const {
+    return std::ranges::any_of(obstacles_.waysOut, [&](const WayOut& way) { return touches(place, {&way.box, 1}); });
 }
 
 bool Ground::feelsAWall(Point place) const {
@@ -102,7 +104,7 @@ std::vector<int> Ground::stairsReached(std::span<const Point> arrivals) const {
     walk(arrivals, arrivals.front(), [&](Point reached) {
         for (const WayOut& way : obstacles_.waysOut) {
             if (way.climb != 0 && std::ranges::find(climbs, way.climb) == climbs.end() &&
-                touches(reached, std::span(&way.box, 1))) {
+                touches(reached, {&way.box, 1})) {
                 climbs.push_back(way.climb);
             }
         }
@@ -133,7 +135,7 @@ bool Ground::walkOnOneGrid(std::span<const Point> arrivals, const std::function<
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Point here = places[i];
         if (found(here)) return true;
-        if (touches(here, waysOut_)) continue;
+        if (endsAWalk(here)) continue;
         for (const Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
             const Point next = walkStep(here, direction, sensors_, nearWalls_.around(here), obstacles_.door);
             if (picture_.contains(next) && !touches(next, obstacles_.guards) && seen.mark(next)) places.push_back(next);

@@ -63,6 +63,8 @@ public:
 private:
     /// Whether a walker at `place` touches one of `boxes`.
     bool touches(Point place, std::span<const Rect> boxes) const;
+    /// Whether a walker at `place` touches stairs or the exit, which take it at once.
+    bool endsAWalk(Point place) const;
     /// Whether a feeler of a walker at `place` overlaps a wall or the shut door.
     bool feelsAWall(Point place) const;
     /// Walks from `arrivals` over the ground, those on the grid of `first` first, and says whether `found` took one of
@@ -73,7 +75,6 @@ private:
 
     Rect picture_;
     Obstacles obstacles_;
-    std::vector<Rect> waysOut_;
     Sensors sensors_;
     Rect body_;
     Neighbourhoods nearWalls_;
