@@ -14,7 +14,7 @@ RudiredazuClass::RudiredazuClass(Stage& stage)
              {.newGame = [this] { newGame(); },
               .continueGame = [this](std::size_t slot) { loadSave(slot); },
               .quickMode = [this](bool on) { screens_.setQuickMode(on); }}),
-      hub_(stage, *view, *state_, screens_, slotScreens_) {
+      hub_(stage, *view, state_, screens_, slotScreens_) {
     stage.perspective = {.fieldOfView = 46.546828, .projectionCenter = {240, 160}};
     audioMasterControl(1);
     view->addChild(stage.create("BLACK"));
@@ -37,19 +37,16 @@ void RudiredazuClass::everythingStartGo() {
 }
 
 void RudiredazuClass::newGame() {
-    setUpNewGame(*state_);
+    setUpNewGame(state_);
     screens_.attachTo(*view);
     hub_.playOpening();
 }
 
 void RudiredazuClass::loadSave(std::size_t slot) {
-    const std::optional<SavedPlace> place = slots_.load(slot, *state_);
-    // The list offers only sound slots, but the file may have been spoilt since it was drawn. What was read of it must
-    // not reach a new game, so the state is made blank again, where the hub still finds it.
-    if (!place) {
-        state_.emplace();
-        return everythingStartGo();
-    }
+    // The list offers only sound slots, but the file may have been spoilt since it was drawn. A refused load leaves the
+    // state blank, for the new game that the player may start next.
+    const std::optional<SavedPlace> place = slots_.load(slot, state_);
+    if (!place) return everythingStartGo();
     screens_.attachTo(*view);
     hub_.continueAt(*place);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/GameState.h"
 #include "game/Hub/Hub.h"
 #include "game/Save/SaveSlots.h"
@@ -27,7 +25,7 @@ public:
 
     bool titleShown() const { return title_.shown(); }
     /// Blank until the title has gone. While the field runs, what it has changed is in `screens().gameMap.progress`.
-    const GameState& state() const { return *state_; }
+    const GameState& state() const { return state_; }
     const Screens& screens() const { return screens_; }
 
 private:
@@ -37,7 +35,7 @@ private:
     void loadSave(std::size_t slot);
 
     Stage& stage_;
-    std::optional<GameState> state_{std::in_place};  ///< one place for the whole run
+    GameState state_;  ///< blank until a new game or a load fills it, once
     Screens screens_;
     SaveSlots slots_;
     SlotScreens slotScreens_;

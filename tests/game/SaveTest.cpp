@@ -109,11 +109,11 @@ TEST_F(SaveTest, AnyGameSurvivesSaveLoadAndSaveAgain) {
             places, [&](const WorldMapPlace& place) { return place.openInChapter(saved.gameChapter); });
         const SavedPlace onItsField{true, {std::string(open->levelName), open->startFloor, underWalker(open->start)}};
         const SavedPlace place = round % 2 ? onItsField : SavedPlace{};
-        ASSERT_TRUE(slots.save(0, saved, place));
+        ASSERT_EQ(slots.save(0, saved, place), SaveOutcome::saved);
 
         GameState loaded;
         ASSERT_EQ(slots.load(0, loaded), place);
-        ASSERT_TRUE(slots.save(1, loaded, place));
+        ASSERT_EQ(slots.save(1, loaded, place), SaveOutcome::saved);
         EXPECT_EQ(Json::diff(stored(kSlot1), stored(kSlot2)), Json::array());
         EXPECT_EQ(loaded.party.Lulu.pow, saved.party.Lulu.pow);
     }
@@ -469,32 +469,91 @@ TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {
     tap({"SAVECOMPLETE", "StatusMB"});
 }
 
+/// Whatever the words of the notice, the disk is blamed only for a write that failed.
+bool blamesTheDisk(const std::vector<std::string>& texts) {
+    return std::ranges::any_of(texts, [](const std::string& text) { return text.find("disk") != std::string::npos; });
+}
+
 TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndSaysSo) {
-    ASSERT_TRUE(slots.save(0, state, {}));
+    ASSERT_EQ(slots.save(0, state, {}), SaveOutcome::saved);
     state.money = 5;
     h.storage.writable = false;
     slotScreens.loadTheSaveScreen(state, {});
     tap({"save1", "yesButton"});
     EXPECT_THAT(h.shownTexts(), Contains("Game not saved"));
+    EXPECT_TRUE(blamesTheDisk(h.shownTexts()));
     EXPECT_EQ(stored(kSlot1)["money"], 0);
 }
 
 TEST_F(SaveTest, ARecordThatALoadWouldRefuseIsNotWrittenAndTheOldSaveStays) {
-    ASSERT_TRUE(slots.save(0, state, {}));
+    ASSERT_EQ(slots.save(0, state, {}), SaveOutcome::saved);
     party.Lulu.charActiveStatus = PartySlot::char1;  // beside Kestro
-    EXPECT_FALSE(slots.save(0, state, {}));
+    EXPECT_EQ(slots.save(0, state, {}), SaveOutcome::refused);
     slotScreens.loadTheSaveScreen(state, {});
     tap({"save1", "yesButton"});
     EXPECT_THAT(h.shownTexts(), Contains("Game not saved"));
+    EXPECT_FALSE(blamesTheDisk(h.shownTexts())) << "the disk took every write";
     EXPECT_EQ(stored(kSlot1)["luluActiveStatus"], "inactive");
     GameState loaded;
     EXPECT_TRUE(slots.load(0, loaded));
 }
 
+/// Spoilt as a player's hand might spoil them: a seated member's job, read after his seat, is what once brought the
+/// game down when the page was drawn.
+std::vector<Json> spoiltPages(const Json& sound) {
+    std::vector<Json> pages;
+    for (const auto& [key, slot] : sound.items()) {
+        if (!key.ends_with("ActiveStatus") || slot == "inactive") continue;
+        const std::string job = key.substr(0, key.size() - std::string_view("ActiveStatus").size()) + "Job";
+        pages.push_back(sound);
+        pages.back()[job] = "Plumber";
+        pages.push_back(sound);
+        pages.back().erase(job);
+    }
+    pages.push_back(sound);
+    pages.back()["spiritPrincessJob"] = 7;  // among the last keys read
+    pages.push_back(sound);
+    pages.back()["gameChapter"] = 24;  // among the first
+    return pages;
+}
+
+/// A page of chapter 5, with Lulu seated, on the barge.
+Json laterPage() {
+    GameState later;
+    setUpNewGame(later);
+    tellTheStory(5, later);
+    return writeRecord(later, kOnTheBarge);
+}
+
+TEST_F(SaveTest, ARefusedRecordChangesNothing) {
+    const Json before = record();
+    for (const Json& spoilt : spoiltPages(laterPage())) {
+        EXPECT_FALSE(loadRecord(spoilt, state));
+        EXPECT_EQ(Json::diff(before, record()), Json::array());
+    }
+    GameState blank;
+    EXPECT_FALSE(loadRecord(spoiltPages(laterPage()).front(), blank));
+    EXPECT_EQ(blank.party.Lulu.charActiveStatus, PartySlot::inactive);
+    EXPECT_EQ(blank.gameChapter, 0);
+}
+
+/// The save list of the menu draws the same page as the title's, in the middle of a game that must go on.
+TEST_F(SaveTest, ASpoiltPageInTheMenusListIsDrawnDamagedAndLeftAsItIs) {
+    for (const Json& spoilt : spoiltPages(laterPage())) {
+        h.storage.texts[kSlot2] = spoilt.dump();
+        slotScreens.loadTheSaveScreen(state, kOnTheBarge);
+        EXPECT_EQ(h.shown("save2").at(0)->currentLabel(), "damaged");
+        EXPECT_THAT(h.shownTexts(), Contains("Damaged"));
+        tap({"save1", "yesButton", "SAVECOMPLETE"});
+        EXPECT_EQ(h.storage.texts[kSlot2], spoilt.dump());
+    }
+    EXPECT_EQ(stored(kSlot1), record());
+}
+
 TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
     party.Ilvane.charJob = &state.catalogue.job("WraithKnight");
     party.Ilvane.charLevel = 12;
-    ASSERT_TRUE(slots.save(0, state, {}));
+    ASSERT_EQ(slots.save(0, state, {}), SaveOutcome::saved);
     party.Ilvane.charLevel = 13;
     slotScreens.openLoadList({});
     EXPECT_THAT(h.shownTexts(), IsSupersetOf({"Chapter 1", "Wraith Knight", "Level 12", "New Save"}));

@@ -23,7 +23,7 @@ protected:
         setUpNewGame(saved);
         tellTheStory(4, saved);
         saved.superGrottoUnlock = true;
-        ASSERT_TRUE(SaveSlots(h.storage).save(1, saved, place));
+        ASSERT_EQ(SaveSlots(h.storage).save(1, saved, place), SaveOutcome::saved);
     }
 
     Harness h;
@@ -81,6 +81,30 @@ TEST_F(StartUpTest, ADamagedSlotIsLeftAloneAndTheOtherContinuesOnItsFloor) {
     game.audioMasterControl(0);
     EXPECT_EQ(h.mixer.theme()->volume, 0);
 }
+
+/// A page of the second slot spoilt by hand, as a merge patch, and put in the first: a seated member's job, read after
+/// his seat, once brought the game down when the page was drawn.
+class ASpoiltPage : public StartUpTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ASpoiltPage, IsDrawnDamagedAtTheTitleAndTheOtherSlotContinues) {
+    const SavedPlace place{true, {"village", 0, {-230, -490}}};
+    saveInSlot2(place);
+    Json spoilt = Json::parse(h.storage.texts["QelcurrentGameSave2"]);
+    spoilt.merge_patch(Json::parse(GetParam()));
+    h.storage.texts["QelcurrentGameSave"] = spoilt.dump();
+    sitThroughTheLogo();
+    ASSERT_TRUE(h.tap("continueGameButton"));
+    EXPECT_EQ(h.shown("save1").at(0)->currentLabel(), "damaged");
+    EXPECT_FALSE(h.tap("save1"));
+    ASSERT_TRUE(h.tap("save2"));
+    EXPECT_TRUE(screens.gameMap.visiting());
+    EXPECT_EQ(h.storage.texts["QelcurrentGameSave"], spoilt.dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUpTest, ASpoiltPage,
+                         testing::Values(R"({"kestroJob": "Plumber"})", R"({"kestroJob": null})",
+                                         R"({"luluJob": "Plumber"})", R"({"ilvaneJob": null})",
+                                         R"({"gameChapter": 0})"));
 
 /// What the loader read of a record before it found the fault must not reach the new game that the player starts next.
 TEST_F(StartUpTest, ASlotSpoiltAfterTheListWasDrawnLeadsBackToTheTitleAndANewGameStartsBlank) {

@@ -99,7 +99,7 @@ TEST_F(StoryTest, EachCutsceneLeavesThePartyAndTheChapterAsTheStoryTells) {
         // The party is on the world map after some cutscenes, and on the field after the others.
         const bool onField = screens.cutscenes.cutsceneType == CutsceneType::gameMap;
         GameState loaded;
-        ASSERT_TRUE(slots.save(0, state, {.onField = onField, .field = notedPlace(field)}));
+        ASSERT_EQ(slots.save(0, state, {.onField = onField, .field = notedPlace(field)}), SaveOutcome::saved);
         EXPECT_TRUE(slots.load(0, loaded)) << "nothing that the game writes is refused";
     }
     EXPECT_EQ(state.seenCutsceneList.size(), std::size(story));

@@ -184,21 +184,8 @@ void judge(const GameState& state, const SavedPlace& place) {
     if (!levelIsOpen(place.field.levelName, state)) throw DamagedRecord("a level that the chapter does not open");
 }
 
-}  // namespace
-
-Json writeRecord(const GameState& state, const SavedPlace& place) {
-    Json record = Json::object();
-    RecordWriter writer(record);
-    describe(writer, state, place);
-    return record;
-}
-
-bool wouldLoad(const Json& record) {
-    GameState scratch;
-    return loadRecord(record, scratch).has_value();
-}
-
-std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
+/// Fills `state` from the record and judges it. A refused record leaves the state part-filled.
+std::optional<SavedPlace> readAndJudge(const Json& record, GameState& state) {
     try {
         RecordReader reader(record, state.catalogue);
         SavedPlace place;
@@ -210,6 +197,27 @@ std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
         debugLine(fault.what());
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+Json writeRecord(const GameState& state, const SavedPlace& place) {
+    Json record = Json::object();
+    RecordWriter writer(record);
+    describe(writer, state, place);
+    return record;
+}
+
+bool wouldLoad(const Json& record) {
+    GameState scratch;
+    return readAndJudge(record, scratch).has_value();
+}
+
+std::optional<SavedPlace> loadRecord(const Json& record, GameState& state) {
+    // A record is judged on a state of the loader's own, so that a refused one leaves nothing behind for the caller to
+    // draw or keep. One that is taken reads the same the second time.
+    if (!wouldLoad(record)) return std::nullopt;
+    return readAndJudge(record, state);
 }
 
 }  // namespace rudi

@@ -21,7 +21,7 @@ Json writeRecord(const GameState& state, const SavedPlace& place);
 
 /// Fills a blank state from any JSON value whatever, with the party healed, and says where play goes on. A record is
 /// damaged if a key is missing or out of its bounds, if it contradicts itself, or if one of the story's changes still
-/// to come would break its party. A damaged record gives nothing, and leaves the state part-filled: throw it away.
+/// to come would break its party. A damaged record gives nothing and leaves the state as it was.
 std::optional<SavedPlace> loadRecord(const Json& record, GameState& state);
 
 /// Whether `loadRecord` would take the record.

@@ -16,10 +16,11 @@ std::optional<SavedPlace> SaveSlots::load(std::size_t slot, GameState& state) co
     return loadRecord(QelgameSave_.at(slot).read(), state);
 }
 
-bool SaveSlots::save(std::size_t slot, const GameState& state, const SavedPlace& place) {
+SaveOutcome SaveSlots::save(std::size_t slot, const GameState& state, const SavedPlace& place) {
     // A record that a load would refuse must not take the place of the one in the slot.
     const Json record = writeRecord(state, place);
-    return wouldLoad(record) && QelgameSave_.at(slot).flush(record);
+    if (!wouldLoad(record)) return SaveOutcome::refused;
+    return QelgameSave_.at(slot).flush(record) ? SaveOutcome::saved : SaveOutcome::notWritten;
 }
 
 }  // namespace rudi

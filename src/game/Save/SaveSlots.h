@@ -9,6 +9,13 @@ namespace rudi {
 
 inline constexpr std::size_t kSaveSlotCount = 2;
 
+/// What became of a save. Unless it is `saved`, the slot holds what it held.
+enum class SaveOutcome {
+    saved,
+    refused,     ///< the record would not load, so it was not written
+    notWritten,  ///< the store failed
+};
+
 /// The two save slots, counted from 0. Only `save` ever changes one, so a damaged slot stays as it was found.
 class SaveSlots {
 public:
@@ -18,9 +25,7 @@ public:
     bool empty(std::size_t slot) const;
     /// As `loadRecord`.
     std::optional<SavedPlace> load(std::size_t slot, GameState& state) const;
-    /// Says whether the game was saved. If not, because the store failed or the record would not load, the slot holds
-    /// what it held.
-    [[nodiscard]] bool save(std::size_t slot, const GameState& state, const SavedPlace& place);
+    [[nodiscard]] SaveOutcome save(std::size_t slot, const GameState& state, const SavedPlace& place);
 
 private:
     std::array<KeyValueStore, kSaveSlotCount> QelgameSave_;

@@ -62,7 +62,7 @@ void SlotScreens::open(Use use, std::function<void(std::size_t)> picked) {
 }
 
 void SlotScreens::preview(Clip& card, std::size_t slot, Use use) const {
-    GameState saved;
+    GameState saved;  // stays blank, with nobody seated, unless the slot holds a sound game
     const bool empty = slots_.empty(slot);
     const bool sound = !empty && slots_.load(slot, saved);
 
@@ -76,7 +76,7 @@ void SlotScreens::preview(Clip& card, std::size_t slot, Use use) const {
     card.alpha = card.mouseEnabled ? 1 : 0.6;
 }
 
-void SlotScreens::confirm(std::size_t slot, std::function<bool()> save) {
+void SlotScreens::confirm(std::size_t slot, std::function<SaveOutcome()> save) {
     const ClipPtr saveYesNo = show("SAVEYESNO");
     saveYesNo->gotoAndStop(slots_.empty(slot) ? "fresh" : "overwrite");
     boxTaps_ = saveYesNo->onClick([this, saveYesNo, save = std::move(save)](const PointerEvent& tap) {
@@ -85,11 +85,12 @@ void SlotScreens::confirm(std::size_t slot, std::function<bool()> save) {
     });
 }
 
-void SlotScreens::showNotice(bool saved) {
+void SlotScreens::showNotice(SaveOutcome outcome) {
     listTaps_.cancel();
     layer_->removeChildren();
     const ClipPtr notice = show("SAVECOMPLETE");
-    notice->gotoAndStop(saved ? "saved" : "failed");
+    constexpr std::string_view kPages[] = {"saved", "refused", "failed"};  // by `SaveOutcome`
+    notice->gotoAndStop(kPages[static_cast<std::size_t>(outcome)]);
     boxTaps_ = notice->onClick([this](const PointerEvent&) { close(); });
 }
 

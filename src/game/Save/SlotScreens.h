@@ -23,8 +23,8 @@ private:
 
     void open(Use use, std::function<void(std::size_t slot)> picked);
     void preview(Clip& card, std::size_t slot, Use use) const;
-    void confirm(std::size_t slot, std::function<bool()> save);
-    void showNotice(bool saved);
+    void confirm(std::size_t slot, std::function<SaveOutcome()> save);
+    void showNotice(SaveOutcome outcome);
     ClipPtr show(std::string_view className);
     void close();
 
