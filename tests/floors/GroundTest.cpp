@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/FieldPlace.h"
 #include "harness/FixedPoints.h"
 #include "harness/Harness.h"
 #include "screens/GameMap/Floor.h"
@@ -74,6 +73,36 @@ TEST(Ground, AStartOnTheSuperGrottosWaterGoesToTheLevelsEntry) {
     }
 }
 
+/// On an open floor, a walker comes down to a box across its way and stops a stride short of where it would touch it.
+/// The place beyond, which is within a stride of ground, is no ground if the box is a guard's or the shut door.
+TEST(Ground, NoWalkerStandsOnAGuardsPostOrInAShutDoor) {
+    Harness harness;
+    const ClipPtr walker = harness.stage.create("KestroWalk");
+    const Rect body = walker->localBounds();
+    const Rect feeler = sensorsOf(*walker).HITBOTTOM;
+    const Point arrival{300, 100};
+    const Point beyond{arrival.x, arrival.y + 30 * kStride};
+    // Either reaches half a point into the box from the place beyond, and not at all from a stride before it.
+    const Rect guard{0, beyond.y + body.bottom() - 0.5, 1000, 200};
+    const Rect door{0, beyond.y + feeler.bottom() - 0.5, 1000, 200};
+    struct Case {
+        const char* what;
+        Obstacles obstacles;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"nothing", {}, true},
+        {"a wall", {.walls = {door}}, false},
+        {"a guard", {.guards = {guard}}, false},
+        {"a shut door", {.door = door}, false},
+    };
+    for (const Case& c : cases) {
+        const Ground ground({0, 0, 1000, 1000}, c.obstacles, *walker);
+        EXPECT_TRUE(ground.holds({beyond.x, beyond.y - kStride}, {&arrival, 1})) << c.what;
+        EXPECT_EQ(ground.holds(beyond, {&arrival, 1}), c.holds) << c.what;
+    }
+}
+
 /// A save may name a start that the party's story has not yet let it reach: past a door whose key it lacks, or on a
 /// floor that only stairs beyond an unbeaten boss lead to. Such a start goes to where the level is entered, and the
 /// same start stands once the key is held or the boss beaten.
@@ -110,13 +139,14 @@ TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
         field.mapStartingY = start.y;
         field.GameMapLevelLoader();
         const Landing& entry = field.landings.front();
-        const FieldPlace expected =
-            c.stands ? FieldPlace{c.level, c.floor, start} : FieldPlace{c.level, entry.floor, underWalker(entry.place)};
-        EXPECT_EQ((FieldPlace{field.currentLevelName, field.currentFloor, {field.mapStartingX, field.mapStartingY}}),
-                  expected)
-            << c.level << " floor " << c.floor << " with the key " << c.key
-            << (c.bossesBeaten ? ", bosses beaten" : "");
-        EXPECT_EQ(field.floorClip()->position(), expected.start);
+        const int floor = c.stands ? c.floor : entry.floor;
+        const Point expected = c.stands ? start : underWalker(entry.place);
+        const std::string what = std::string(c.level) + " floor " + std::to_string(c.floor) + " with the key " + c.key +
+                                 (c.bossesBeaten ? ", bosses beaten" : "");
+        EXPECT_EQ(field.currentLevelName, c.level) << what;
+        EXPECT_EQ(field.currentFloor, floor) << what;
+        EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), expected) << what;
+        EXPECT_EQ(field.floorClip()->position(), expected) << what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/Hub/StoryOutcomes.h"
 #include "game/NewGame.h"
 #include "harness/Harness.h"
+#include "screens/GameMap/StoryLandings.h"
 
 namespace rudi {
 

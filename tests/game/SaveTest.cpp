@@ -388,6 +388,25 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
     }
 }
 
+/// Names are shared by the kinds of step, as a floor has a story box and a special box, so a fault names the kind.
+TEST_F(SaveTest, AStoryFaultNamesTheKindOfItsStep) {
+    const std::pair<Mark, const char*> kinds[] = {{Mark::cutsceneSeen, "the cutscene "},
+                                                  {Mark::storyBoxHeard, "the story box of "},
+                                                  {Mark::specialBoxTaken, "the special box of "},
+                                                  {Mark::questDone, "the quest "}};
+    const auto milestones = storyMilestones();
+    for (const auto& [kind, words] : kinds) {
+        const auto early = std::ranges::find_if(milestones, [kind](const Milestone& milestone) {
+            return milestone.marks.front().mark == kind && milestone.chapter > 1;
+        });
+        ASSERT_NE(early, milestones.end()) << words;
+        GameState saved;
+        setUpNewGame(saved);
+        markDone(*early, saved);
+        EXPECT_EQ(storyFault(saved), "a chapter before " + (words + std::string(early->name)) + ", which is done");
+    }
+}
+
 /// A field save stands where its chapter lets the party be: on a level that the world map opens, or one that the story
 /// has taken it to in this chapter.
 TEST_F(SaveTest, AFieldSaveOnALevelThatItsChapterDoesNotOpenIsRefused) {
@@ -449,8 +468,8 @@ TEST_F(SaveTest, AWalkerFarOffItsFloorGoesToTheLevelsEntry) {
     ASSERT_TRUE(place);
     standAt(place->field);
     // In the storage room, where the story enters the barge.
-    EXPECT_EQ(notedPlace(field), placeOf(kOpeningLanding));
-    EXPECT_EQ(field.floorClip()->position(), placeOf(kOpeningLanding).start);
+    EXPECT_EQ(notedPlace(field), placeOf(openingLanding()));
+    EXPECT_EQ(field.floorClip()->position(), placeOf(openingLanding()).start);
 }
 
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {

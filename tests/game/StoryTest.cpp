@@ -133,8 +133,8 @@ TEST_F(StoryTest, TheFieldIsHandedTheLandingsThatTheStoryHasOpened) {
         bool open;
     };
     const Case cases[] = {
-        {1, nullptr, kOpeningLanding, true},
-        {2, nullptr, kOpeningLanding, false},
+        {1, nullptr, openingLanding(), true},
+        {2, nullptr, openingLanding(), false},
         {1, nullptr, {"prisonBarge1", 4, {640, 411}}, true},  // by the world map
         {1, nullptr, {"prisonBarge2", 1, {525, 865}}, false},
         {1, "bargeBreaksApart", {"prisonBarge2", 1, {525, 865}}, true},

@@ -7,6 +7,7 @@
 
 #include "game/Hub/Milestones.h"
 #include "records/GeneralClasses/Lookup.h"
+#include "screens/Common/Chapters.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/Quest/QuestBook.h"
 #include "stage/Numbers.h"
@@ -15,7 +16,6 @@ namespace rudi::bot {
 namespace {
 
 constexpr int kMostMovesForAnErrand = 4000;
-constexpr unsigned kReunionChapter = 18;
 
 bool lists(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -35,9 +35,8 @@ Facts factsOf(const Errand& errand) {
     level.currentFloor = errand.floor;
     level.qualifyAndConstructLevel(random);
     Facts facts{std::string(level.floors()[static_cast<std::size_t>(errand.floor)].name)};
-    if (errand.thing.starts_with("BOSS")) {
-        const MobClass& boss =
-            level.monster(static_cast<MobSlot>(static_cast<int>(MobSlot::levelBoss1) + errand.thing.back() - '1'));
+    if (const auto slot = errand.bossSlot()) {
+        const MobClass& boss = level.monster(*slot);
         facts.bossType = boss.mobType;
         facts.bossLevel = boss.mobLevel;
     }
@@ -87,6 +86,7 @@ void Campaign::play() {
 }
 
 void Campaign::resume(const std::string& save, const Detour& detour) {
+    resumed_ = true;
     player_.continueFrom(save);
     onlooker_.settle();
     // A call at a shop leaves no trace, so those since the last errand done are made again. One on a level that the
@@ -137,8 +137,12 @@ void Campaign::run(const Errand& errand) {
             continue;
         } else if (facts.bossType.empty()) {
             // A find behind a door that the party has come through from the far side, as in a game that goes on from a
-            // save made out of the route's order, is one that the story does without.
-            if (!traveller_.canReach(errand.thing)) return;
+            // save made out of the route's order, is one that the story does without. A game played from its start
+            // along the route reaches every find.
+            if (!traveller_.canReach(errand.thing)) {
+                if (resumed_) return;
+                throw Stuck("cannot reach " + std::string(errand.thing));
+            }
             traveller_.use(errand.thing);
         } else {
             const int defeats = onlooker_.defeats;
@@ -221,7 +225,7 @@ void Campaign::keepUp() {
     const bool begun = std::exchange(reportedChapter_, chapter) != chapter;
     if (begun) report("chapter " + std::to_string(chapter));
     // The party is chosen on the world map, where the chapter begins; a game that goes on from a floor waits for it.
-    if (chapter == kReunionChapter && !reunited_ && player_.onWorldMap()) {
+    if (chapter == kPartySelectChapter && !reunited_ && player_.onWorldMap()) {
         outfitter_.chooseParty({"kestro", "ilvane", "lulu"});
         reunited_ = true;
     }

@@ -26,8 +26,8 @@ public:
     using Detour = std::function<void(const Errand&)>;
 
     void play();
-    /// Continues from the text of a save instead, at the first errand not yet done. `detour` is called before each
-    /// errand in whose level the party already stands.
+    /// Continues from the text of a save instead, at the first errand not yet done, and passes by a find that it cannot
+    /// reach. `detour` is called before each errand in whose level the party already stands.
     void resume(const std::string& save, const Detour& detour = {});
     /// Where the party is and what it is about, for a report of failure.
     std::string whereabouts() const;
@@ -54,6 +54,7 @@ private:
     const Errand* errand_ = nullptr;
     unsigned reportedChapter_ = 0;
     bool reunited_ = false;  ///< the party of the reunion chapter is chosen
+    bool resumed_ = false;   ///< goes on from a save, which may have left the route's order
     int movesLeft_ = 0;
 };
 

@@ -11,7 +11,7 @@ constexpr Point kMiddle{240, 160};
 constexpr int kReadingTicks = 4;
 // Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
 // fighter whom the boss fells again. There is no running away, so the party then only strikes plainly until the battle
-// ends: it lets itself be beaten, or, if it cannot be, wins.
+// is decided, either way.
 constexpr int kPatientTurns = 120;  // without bringing the foes lower than ever before
 constexpr int kMostTurns = 5000;
 

@@ -20,11 +20,6 @@ constexpr int kTalksForAQuest = 2;  // one starts it and one hands it in
 constexpr std::string_view kHuntingLevel = "forest";
 constexpr int kHuntingFloor = 2;
 
-std::string firstFoe(const combat::BattleState& battle) {
-    const auto foe = std::find_if(battle.foes.begin(), battle.foes.end(), [](const auto& one) { return one.standing; });
-    return "target" + std::to_string(foe->slot + 1);
-}
-
 Taps spell(const combat::BattleState& battle) {
     const BookClass& book = *battle.acting->hero->book;
     for (std::size_t i = 0; i < book.bookLevel; ++i) {

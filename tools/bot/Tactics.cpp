@@ -179,8 +179,12 @@ std::vector<std::string> bestMove(const BattleState& battle) {
     return best.cost > held ? std::vector<std::string>{"GUIchargeButton"} : best.taps;
 }
 
+std::string firstFoe(const BattleState& battle) {
+    return targetOf(*std::ranges::find_if(battle.foes, &Combatant::standing));
+}
+
 std::vector<std::string> blow(const BattleState& battle) {
-    return {"GUIfightButton", targetOf(*std::ranges::find_if(battle.foes, &Combatant::standing))};
+    return {"GUIfightButton", firstFoe(battle)};
 }
 
 }  // namespace rudi::bot

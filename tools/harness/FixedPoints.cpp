@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Hub/StoryOutcomes.h"
+#include "screens/GameMap/StoryLandings.h"
 #include "screens/WorldMap/Places.h"
 #include "stage/Numbers.h"
 
@@ -17,7 +17,7 @@ std::string FixedPoint::caption() const {
 
 std::vector<FixedPoint> fixedPointsOf(const LevelDefinition& level) {
     std::vector<FixedPoint> points;
-    for (const Landing& landing : storyLandings()) {
+    for (const auto& [cutsceneName, landing] : storyLandings()) {
         if (landing.levelName == level.levelName) points.push_back({story, landing.floor, landing.place});
     }
     for (const WorldMapPlace& place : worldMapPlaces()) {

@@ -142,13 +142,7 @@ void storyContradicted(GameState& state, SavedPlace& place, Random& random) {
     switch (random.below(4)) {
         case 0: {
             const MilestoneMark& mark = anyOf(milestone.marks, random);
-            if (std::vector<std::string>* list = listOf(mark.mark, state)) {
-                const auto held = std::ranges::find(*list, mark.name);
-                held == list->end() ? void(list->emplace_back(mark.name)) : void(list->erase(held));
-            } else {
-                state.questStatusArray.at(mark.quest) =
-                    random.below(2) == 0 ? QuestStatus::Done : QuestStatus::Inactive;
-            }
+            setShown(mark, !shows(mark, state), state);
             break;
         }
         case 1:
@@ -182,9 +176,9 @@ void putOn(std::string_view levelName, int first, SavedPlace& place, Random& ran
 
 /// The boss whom an errand of the story's route fights, or nothing.
 std::string_view bossOf(const bot::Errand& errand) {
-    if (!errand.thing.starts_with("BOSS")) return {};
-    const auto slot = static_cast<MobSlot>(static_cast<int>(MobSlot::levelBoss1) + errand.thing.back() - '1');
-    return std::ranges::find(findLevelDefinition(errand.level)->monsters, slot, &LevelMonster::slot)->type;
+    const auto slot = errand.bossSlot();
+    if (!slot) return {};
+    return std::ranges::find(findLevelDefinition(errand.level)->monsters, *slot, &LevelMonster::slot)->type;
 }
 
 /// Takes the boss out of the state's story, with every mark of the milestones that his defeat is part of.
@@ -195,13 +189,7 @@ void unbeat(std::string_view boss, GameState& state) {
             return mark.mark == Mark::bossBeaten && mark.name == boss;
         };
         if (std::ranges::none_of(milestone.marks, his)) continue;
-        for (const MilestoneMark& mark : milestone.marks) {
-            if (std::vector<std::string>* list = listOf(mark.mark, state)) {
-                std::erase(*list, mark.name);
-            } else {
-                state.questStatusArray.at(mark.quest) = QuestStatus::Inactive;
-            }
-        }
+        for (const MilestoneMark& mark : milestone.marks) setShown(mark, false, state);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/Hub/StoryOutcomes.h"
 #include "game/Hub/Sync.h"
 #include "screens/Cutscene/CutsceneTable.h"
+#include "screens/GameMap/StoryLandings.h"
 #include "screens/GameMap/Walking.h"
 
 namespace rudi {
@@ -71,7 +72,7 @@ void Hub::hubMasterController() {
 void Hub::playOpening() {
     push();
     // The field does not start yet, but the first battle takes its monsters and its background from this level.
-    loadLevelAt(field_, placeOf(kOpeningLanding));
+    loadLevelAt(field_, placeOf(openingLanding()));
     playCutscene("opening");
 }
 

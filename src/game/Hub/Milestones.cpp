@@ -8,6 +8,7 @@
 #include "screens/Cutscene/CutsceneTable.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/GameMap/StoryBoxes.h"
+#include "screens/GameMap/StoryLandings.h"
 #include "screens/Quest/QuestBook.h"
 #include "screens/WorldMap/Places.h"
 
@@ -100,6 +101,15 @@ void addBoxesAndQuests(std::vector<Milestone>& milestones) {
     }
 }
 
+/// The milestone of the cutscene of that name.
+const Milestone* cutsceneMilestone(std::string_view cutsceneName) {
+    const auto milestones = storyMilestones();
+    const auto found = std::ranges::find_if(milestones, [cutsceneName](const Milestone& milestone) {
+        return milestone.marks.front().mark == Mark::cutsceneSeen && milestone.name == cutsceneName;
+    });
+    return found == milestones.end() ? nullptr : &*found;
+}
+
 std::vector<Milestone> makeMilestones() {
     std::vector<Milestone> milestones;
     addCutscenes(milestones);
@@ -108,9 +118,10 @@ std::vector<Milestone> makeMilestones() {
     return milestones;
 }
 
-/// For a state and a const one alike.
+/// The list of the state that holds marks of that kind; null for a quest's, which is a quest state. For a state and a
+/// const one alike.
 template <typename State>
-auto listIn(Mark mark, State& state) -> decltype(&state.seenCutsceneList) {
+auto listOf(Mark mark, State& state) -> decltype(&state.seenCutsceneList) {
     switch (mark) {
         case Mark::cutsceneSeen:
             return &state.seenCutsceneList;
@@ -124,11 +135,6 @@ auto listIn(Mark mark, State& state) -> decltype(&state.seenCutsceneList) {
             break;
     }
     return nullptr;
-}
-
-bool shows(const MilestoneMark& mark, const GameState& state) {
-    if (const auto* names = listOf(mark.mark, state)) return isListed(*names, mark.name);
-    return mark.quest < state.questStatusArray.size() && state.questStatusArray[mark.quest] == QuestStatus::Done;
 }
 
 std::optional<std::string> faultIn(const Milestone& milestone, const GameState& state) {
@@ -161,12 +167,18 @@ std::span<const Milestone> storyMilestones() {
     return milestones;
 }
 
-std::vector<std::string>* listOf(Mark mark, GameState& state) {
-    return listIn(mark, state);
+bool shows(const MilestoneMark& mark, const GameState& state) {
+    if (const auto* names = listOf(mark.mark, state)) return isListed(*names, mark.name);
+    return mark.quest < state.questStatusArray.size() && state.questStatusArray[mark.quest] == QuestStatus::Done;
 }
 
-const std::vector<std::string>* listOf(Mark mark, const GameState& state) {
-    return listIn(mark, state);
+void setShown(const MilestoneMark& mark, bool shown, GameState& state) {
+    if (auto* names = listOf(mark.mark, state)) {
+        std::erase(*names, mark.name);
+        if (shown) names->emplace_back(mark.name);
+    } else {
+        state.questStatusArray.at(mark.quest) = shown ? QuestStatus::Done : QuestStatus::Inactive;
+    }
 }
 
 bool isDone(const Milestone& milestone, const GameState& state) {
@@ -181,13 +193,7 @@ std::optional<std::string> storyFault(const GameState& state) {
 }
 
 void markDone(const Milestone& milestone, GameState& state) {
-    for (const MilestoneMark& mark : milestone.marks) {
-        if (auto* names = listOf(mark.mark, state)) {
-            names->emplace_back(mark.name);
-        } else {
-            state.questStatusArray.at(mark.quest) = QuestStatus::Done;
-        }
-    }
+    for (const MilestoneMark& mark : milestone.marks) setShown(mark, true, state);
     if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
     if (milestone.movesParty) moveParty(milestone.name, state.party);
 }
@@ -201,11 +207,10 @@ void tellTheStory(unsigned chapter, GameState& state) {
 
 std::vector<Landing> openLandings(const GameState& state) {
     std::vector<Landing> landings;
-    if (state.gameChapter == 1) landings.push_back(kOpeningLanding);
-    for (const Milestone& milestone : storyMilestones()) {
-        if (milestone.jumpTo && milestone.chapter == state.gameChapter && isDone(milestone, state)) {
-            landings.push_back(*milestone.jumpTo);
-        }
+    for (const StoryLanding& story : storyLandings()) {
+        const Milestone* jump = story.cutsceneName.empty() ? nullptr : cutsceneMilestone(story.cutsceneName);
+        const bool open = jump ? jump->chapter == state.gameChapter && isDone(*jump, state) : state.gameChapter == 1;
+        if (open) landings.push_back(story.landing);
     }
     for (const WorldMapPlace& place : worldMapPlaces()) {
         if (isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {

@@ -47,9 +47,10 @@ struct Milestone {
 /// In the order of the story.
 std::span<const Milestone> storyMilestones();
 
-/// The list of the state that holds marks of that kind; null for a quest's, which is a quest state.
-std::vector<std::string>* listOf(Mark mark, GameState& state);
-const std::vector<std::string>* listOf(Mark mark, const GameState& state);
+/// Whether the state shows the mark: its name in the list of its kind, or its quest done.
+bool shows(const MilestoneMark& mark, const GameState& state);
+/// Makes the state show the mark or not. A quest that is not done is inactive.
+void setShown(const MilestoneMark& mark, bool shown, GameState& state);
 
 /// Whether the state shows the milestone done: any of its marks does.
 bool isDone(const Milestone& milestone, const GameState& state);
@@ -61,9 +62,9 @@ std::optional<std::string> storyFault(const GameState& state);
 /// Marks the milestone done as the story does: its marks, the key that it gives and the party moved by it.
 void markDone(const Milestone& milestone, GameState& state);
 
-/// Brings a new game's state to the start of `chapter` as the story would: every milestone that happens before that
-/// chapter is done, in the story's order, and whatever happens in `chapter` itself, its last fight among them, is
-/// still to come.
+/// Brings a new game's state to the start of `chapter` by its milestones: every one that happens before that chapter is
+/// marked done, in the story's order, as `markDone` marks it; whatever happens in `chapter` itself, its last fight
+/// among them, is still to come. What else an outcome gives, money, jobs or a weapon, it does not give.
 void tellTheStory(unsigned chapter, GameState& state);
 
 /// The places at which the story and the world map may put the party down in the state's chapter: a new game's start

@@ -7,6 +7,7 @@
 #include "records/GeneralClasses/Lookup.h"
 #include "records/GeneralClasses/Span.h"
 #include "screens/GameMap/GameMapClass.h"
+#include "screens/GameMap/StoryLandings.h"
 
 namespace rudi {
 namespace {
@@ -46,21 +47,19 @@ struct Story {
     void openJob(std::string_view jobTitle) { state.catalogue.job(jobTitle).jobAvailable = true; }
 };
 
-/// The steps of an outcome run in the order of the columns: the party, the chapter, the key, the rest, the jump.
+/// The steps of an outcome run in the order of the columns: the party, the chapter, the key, the rest. The jump to
+/// another level, if any, comes last, as `storyJumpOf` has it.
 struct Outcome {
     std::string_view cutsceneName;
     void (*moveParty)(Party&) = nullptr;
     unsigned chapter = 0;  ///< assigned; 0 leaves it
     std::string_view key;
     void (*rest)(Story&) = nullptr;
-    std::optional<Landing> jump;  ///< where the party is put down on another level
 };
 
 // In the order of the story.
 // clang-format off
 constexpr Outcome kOutcomes[] = {
-    {.cutsceneName = "bargeBreaksApart", .jump = Landing{"prisonBarge2", 1, {525, 865}}},
-    {.cutsceneName = "swallowedBySquid", .jump = Landing{"octowhaleBelly1", 0, {775, 500}}},
     {.cutsceneName = "meetTheFirstGuru", .rest = [](Story& s) {
         for (const char* job : {"Strider", "Sage", "Medic"}) s.openJob(job);
     }},
@@ -74,7 +73,7 @@ constexpr Outcome kOutcomes[] = {
     {.cutsceneName = "billDefeated", .chapter = 7, .key = "seasideShipTicket", .rest = [](Story& s) {
         kCounts.add(s.state.money, 3000);
         s.openJob("Bandito");
-    }, .jump = Landing{"seaside", 1, {375, 200}}},
+    }},
     {.cutsceneName = "luluGetsGrabbed", .moveParty = [](Party& p) {
         leave(p.Lulu);
         setLevel(p.Lulu, p.Lulu.charLevel + 2);
@@ -111,7 +110,7 @@ constexpr Outcome kOutcomes[] = {
         p.Rizevira.nextLevelXP = 2200;
     }},
     {.cutsceneName = "deathToTheExecutioner", .key = "prisonKey1", .rest = [](Story& s) { s.openJob("Executioner"); }},
-    {.cutsceneName = "escapeFromThePrison", .key = "prisonKey2", .jump = Landing{"fortress", 0, {240, 160}}},
+    {.cutsceneName = "escapeFromThePrison", .key = "prisonKey2"},
     {.cutsceneName = "sewerEscape", .moveParty = [](Party& p) {
         for (CharacterClass& member : p.charRoster) join(p, member, inactive);
         p.Ilvane.charActiveStatus = char1;
@@ -132,35 +131,26 @@ const Outcome* outcomeOf(std::string_view cutsceneName) {
 }  // namespace
 
 void applyStoryOutcome(std::string_view cutsceneName, GameState& state, GameMapClass& field) {
-    const Outcome* outcome = outcomeOf(cutsceneName);
-    if (!outcome) return;
-    moveParty(cutsceneName, state.party);
-    // The field's copy too, because a jump builds the people of the new floor from it.
-    if (outcome->chapter != 0) state.gameChapter = field.progress.gameChapter = outcome->chapter;
-    if (!outcome->key.empty()) state.keyArray.emplace_back(outcome->key);
-    Story story{state, field};
-    if (outcome->rest) outcome->rest(story);
-    if (outcome->jump) loadLevelAt(field, placeOf(*outcome->jump));
+    if (const Outcome* outcome = outcomeOf(cutsceneName)) {
+        moveParty(cutsceneName, state.party);
+        // The field's copy too, because a jump builds the people of the new floor from it.
+        if (outcome->chapter != 0) state.gameChapter = field.progress.gameChapter = outcome->chapter;
+        if (!outcome->key.empty()) state.keyArray.emplace_back(outcome->key);
+        Story story{state, field};
+        if (outcome->rest) outcome->rest(story);
+    }
+    if (const Landing* jump = storyJumpOf(cutsceneName)) loadLevelAt(field, placeOf(*jump));
 }
 
 OutcomeMarks outcomeMarks(std::string_view cutsceneName) {
-    const Outcome* outcome = outcomeOf(cutsceneName);
-    if (!outcome) return {};
-    return {.key = outcome->key,
-            .chapter = outcome->chapter,
-            .jump = outcome->jump,
-            .movesParty = outcome->moveParty != nullptr};
-}
-
-std::span<const Landing> storyLandings() {
-    static const std::vector<Landing> landings = [] {
-        std::vector<Landing> all{kOpeningLanding};
-        for (const Outcome& outcome : kOutcomes) {
-            if (outcome.jump) all.push_back(*outcome.jump);
-        }
-        return all;
-    }();
-    return landings;
+    const Landing* jump = storyJumpOf(cutsceneName);
+    OutcomeMarks marks{.jump = jump ? std::optional(*jump) : std::nullopt};
+    if (const Outcome* outcome = outcomeOf(cutsceneName)) {
+        marks.key = outcome->key;
+        marks.chapter = outcome->chapter;
+        marks.movesParty = outcome->moveParty != nullptr;
+    }
+    return marks;
 }
 
 void moveParty(std::string_view cutsceneName, Party& party) {

@@ -149,7 +149,7 @@ std::vector<const Milestone*> partyChangesToCome(const GameState& state) {
 }
 
 /// Plays the changes on a new game's party that holds the loaded line-up, so that the loaded state is left as it is:
-/// each must keep the line-up rule, and the last, which joins all seven, leaves them together for good.
+/// each must keep the line-up rule. The last joins all seven, so that no one is left out after it.
 void rehearse(std::span<const Milestone* const> changes, const Party& loaded) {
     GameState rehearsal;
     setUpNewGame(rehearsal);
@@ -160,7 +160,7 @@ void rehearse(std::span<const Milestone* const> changes, const Party& loaded) {
     }
     for (const Milestone* change : changes) {
         moveParty(change->name, party);
-        if (const auto fault = party.lineUpFault(change == changes.back())) {
+        if (const auto fault = party.lineUpFault()) {
             throw DamagedRecord(std::string(*fault) + " after " + change->title());
         }
     }

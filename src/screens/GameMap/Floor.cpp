@@ -73,9 +73,7 @@ const ClipPtr& Floor::part(std::string_view name) {
 
 Ground Floor::ground(const Clip& walker, bool haveTheKey) {
     Obstacles obstacles{.walls = currentHBArray_};
-    if (const ClipPtr& door = part("lockedDoor"); door && !haveTheKey) {
-        if (const ClipPtr hitBox = door->find("doorHitBox")) obstacles.door = boundsWithin(*clip, *hitBox);
-    }
+    if (!haveTheKey) obstacles.door = doorBar();
     for (const MapMonster& monster : currentMobArray_) {
         if (monster.boss) obstacles.guards.push_back(boundsWithin(*clip, *monster.clip));
     }
@@ -85,14 +83,16 @@ Ground Floor::ground(const Clip& walker, bool haveTheKey) {
     return {picture_, std::move(obstacles), walker};
 }
 
+std::optional<Rect> Floor::doorBar() {
+    const ClipPtr& door = part("lockedDoor");
+    const ClipPtr hitBox = door ? door->find("doorHitBox") : nullptr;
+    if (!hitBox) return std::nullopt;
+    return boundsWithin(*clip, *hitBox);
+}
+
 void Floor::step(Direction direction, const Sensors& sensors) {
-    // An open door has put its hit box out of the way.
-    std::optional<Rect> bar;
-    if (const ClipPtr& door = part("lockedDoor")) {
-        if (const ClipPtr hitBox = door->find("doorHitBox")) bar = boundsWithin(*clip, *hitBox);
-    }
     // Beyond the picture nothing holds the walker, which would walk on for as long as it was let.
-    const Point next = walkStep(underWalker(clip->position()), direction, sensors, currentHBArray_, bar);
+    const Point next = walkStep(underWalker(clip->position()), direction, sensors, currentHBArray_, doorBar());
     if (picture_.contains(next)) clip->moveTo(underWalker(next));
 }
 

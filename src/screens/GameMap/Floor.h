@@ -50,6 +50,8 @@ public:
 
 private:
     void placeMonsters(const FieldState& state);
+    /// The locked door's hit box, in the floor's frame, while it bars the way: an open door has put it out of the way.
+    std::optional<Rect> doorBar();
 
     Rect picture_;  ///< as it was built, before anything on it moved
     ClipPtr exitSign_;
