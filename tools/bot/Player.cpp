@@ -23,10 +23,15 @@ Player::Player(std::uint64_t seed, std::filesystem::path shots) : harness_(seed)
     waitFor("the game to load", [this] { return shell_.isLoaded(); });
 }
 
-void Player::continueFrom(const std::string& save) {
-    harness_.storage.texts["QelcurrentGameSave"] = save;
+void Player::continueFrom(const std::string& save, std::size_t slot) {
+    putInSlot(slot, save);
     tap("continueGameButton");
-    tap("save1");
+    tap("save" + std::to_string(slot + 1));
+}
+
+void Player::putInSlot(std::size_t slot, const std::string& text) {
+    constexpr const char* kSlots[] = {"QelcurrentGameSave", "QelcurrentGameSave2"};
+    harness_.storage.texts[kSlots[slot]] = text;
 }
 
 void Player::waitFor(std::string_view what, const std::function<bool()>& done) {

@@ -25,8 +25,10 @@ public:
     /// look like names in the code are listed in its doubtful-texts.txt.
     explicit Player(std::uint64_t seed, std::filesystem::path shots = {});
 
-    /// Before the title shows: goes on with that text as the first slot's save.
-    void continueFrom(const std::string& save);
+    /// Before the title shows: goes on with that text as the save of the first slot, or of `slot`.
+    void continueFrom(const std::string& save, std::size_t slot = 0);
+    /// Before the title shows: puts any text whatever in a slot, such as a page that the game must refuse.
+    void putInSlot(std::size_t slot, const std::string& text);
 
     const RudiredazuClass& game() const { return *shell_.shellMC(); }
     const GameState& state() const { return game().state(); }

@@ -84,8 +84,10 @@ std::optional<std::string> MemoryStorage::read(const std::string& name) {
 }
 
 bool MemoryStorage::replace(const std::string& name, const std::string& text) {
-    if (writable) texts[name] = text;
-    return writable;
+    if (!writable) return false;
+    texts[name] = text;
+    ++writes;
+    return true;
 }
 
 Harness::Harness(std::uint64_t seed, ClipLibrary& library) : random(seed), stage(library, random, mixer, storage) {}

@@ -61,6 +61,7 @@ public:
 
     std::map<std::string, std::string> texts;
     bool writable = true;
+    int writes = 0;  ///< taken, so that a program can show that it saved
 };
 
 /// A stage with no window and no sound, driven tick by tick: for the tests and the developers' programs.

@@ -113,10 +113,12 @@ bool resumes(const std::vector<std::string>& saves) {
     std::size_t ended = 0;
     for (const std::string& save : saves) {
         bot::Player player(1);
-        const bool well =
-            goesWell(player, [&] { bot::Campaign(player, {.saving = true, .silent = true}).resume(save); });
+        bool well = goesWell(player, [&] { bot::Campaign(player, {.saving = true, .silent = true}).resume(save); });
+        // Every save counts, as a step of the story may leave a record that the game will not write.
+        const int writes = player.harness().storage.writes;
+        if (writes == 0) well = false;
         std::cout << "from chapter " << Json::parse(save).at("gameChapter") << (well ? ": the end" : ": FAILED")
-                  << std::endl;
+                  << ", saved " << writes << " times" << std::endl;
         ended += static_cast<std::size_t>(well);
     }
     std::cout << ended << " of " << saves.size() << " saves reach the end\n";

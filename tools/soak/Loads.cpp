@@ -11,6 +11,7 @@
 #include "game/FieldPlace.h"
 #include "game/Hub/Milestones.h"
 #include "game/Save/SaveRecord.h"
+#include "game/Save/SlotScreens.h"
 #include "harness/FixedPoints.h"
 #include "records/Character/Party.h"
 #include "records/GeneralClasses/Lookup.h"
@@ -18,6 +19,7 @@
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/GameMap/Walking.h"
 #include "screens/WorldMap/Places.h"
+#include "soak/Spoiling.h"
 #include "soak/Strength.h"
 #include "soak/Trials.h"
 
@@ -42,43 +44,6 @@ extern "C" void __sanitizer_cov_trace_pc() {  // NOLINT: the compiler chooses th
 
 namespace rudi::soak {
 namespace {
-
-template <class List>
-auto& anyOf(List& list, Random& random) {
-    return *std::next(list.begin(), random.below(static_cast<int>(list.size())));
-}
-
-/// Changes a value, a list's entry or, now and then, a byte of the text.
-std::string mutated(const std::string& text, const Json& donor, Random& random) {
-    static const Json kOddities =
-        Json::parse(R"([null, true, false, 0, -1, 1, 2, 3, 5, 24, 0.5, 99, 4294967295, 4294967296, 1e15, 1e308,
-        -1e308, "", "empty", "char1", "char3", "inactive", "Done", "village", "grotto", [], {}, [null], [[]], ["Rez", "Rez"]])");
-    Json record = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!record.is_object() || record.empty() || random.below(20) == 0) {
-        std::string bytes = text;
-        anyOf(bytes, random) = static_cast<char>(random.below(256));
-        return bytes;
-    }
-    const auto member = std::next(record.begin(), random.below(static_cast<int>(record.size())));
-    Json& value = member->is_array() && !member->empty() && random.below(2) == 0 ? anyOf(*member, random) : *member;
-    switch (random.below(6)) {
-        case 0:
-            record.erase(member);
-            break;
-        case 1:
-            value = anyOf(donor, random);
-            break;
-        case 2:
-            value = donor.value(member.key(), Json());
-            break;
-        case 3:
-            value.is_array() ? value.push_back(anyOf(donor, random)) : void(value = random.below(60));
-            break;
-        default:
-            value = anyOf(kOddities, random);
-    }
-    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 // Edits that players make to a save by hand, each of a kind that has led the game astray before. A family changes the
 // state that one of the game's own saves loads to, and the place at which it goes on.
@@ -306,6 +271,18 @@ std::string faultInPlaying(const std::string& save, bool& fought, bool throughTh
     }
 }
 
+/// Whether the title's list of the slots offers the record as a game to go on from, drawn as a player sees it, in the
+/// first slot beside `other` in the second.
+bool offeredToGoOn(const std::string& save, const std::string& other) {
+    Harness harness;
+    harness.storage.texts["QelcurrentGameSave"] = save;
+    harness.storage.texts["QelcurrentGameSave2"] = other;
+    SaveSlots slots(harness.storage);
+    SlotScreens screens(harness.stage, *harness.stage.root(), slots);
+    screens.openLoadList([](std::size_t) {});
+    return harness.shown("save1").at(0)->currentLabel() == "game";
+}
+
 }  // namespace
 
 bool loads(int seconds, const std::vector<std::string>& saves) {
@@ -335,14 +312,17 @@ bool loads(int seconds, const std::vector<std::string>& saves) {
         } else {
             save = mutated(parent, Json::parse(anyOf(saves, random)), random);
         }
-        MemoryStorage storage;
-        storage.texts["QelcurrentGameSave"] = save;
-        GameState state;
         coverage.grew = false;
-        const bool sound = SaveSlots(storage).load(0, state).has_value();
+        const bool sound = offeredToGoOn(save, anyOf(corpus, random));
         const bool keep = coverage.grew;
+        GameState state;
         bool battled = false;
-        const std::string fault = sound ? faultInPlaying(save, battled, family && family->throughTheStory) : "";
+        std::string fault;
+        if (sound != loadRecord(Json::parse(save, nullptr, false), state).has_value()) {
+            fault = "the list of the slots and the loader disagree";
+        } else if (sound) {
+            fault = faultInPlaying(save, battled, family && family->throughTheStory);
+        }
         if (!fault.empty()) {
             std::cout << (family ? family->name : "a mutation") << ": " << fault << ", after "
                       << Json::diff(before, Json::parse(save)).dump().substr(0, 300) << '\n';

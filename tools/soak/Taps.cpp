@@ -1,8 +1,10 @@
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "bot/Player.h"
+#include "soak/Spoiling.h"
 #include "soak/Trials.h"
 
 namespace rudi::soak {
@@ -34,11 +36,30 @@ std::string brokenRule(const GameState& state) {
     return state.money > kMostMoney || state.quicksilver > kMostMoney ? "the purse is below 0" : "";
 }
 
+/// The game goes on from `save`, and the other slot holds nothing, a spoilt page or a mutated one, which every list of
+/// the slots must draw without harm, in either slot.
+void fillTheSlots(bot::Player& player, const std::string& save, const std::string& donor, int seed, Random& random) {
+    switch (seed % 4) {
+        case 0:
+            return player.continueFrom(save);
+        case 1:
+            player.putInSlot(1, spoilt(save, random));
+            return player.continueFrom(save);
+        case 2:
+            player.putInSlot(0, spoilt(save, random));
+            return player.continueFrom(save, 1);
+        default:
+            player.putInSlot(1, mutated(save, Json::parse(donor), random));
+            return player.continueFrom(save);
+    }
+}
+
 /// Counts in `saves` each notice that the game was saved, once.
-std::string run(const std::string& save, int seed, int actions, int& saves) {
+std::string run(const std::string& save, const std::string& donor, int seed, int actions, bool fullDisk, int& saves) {
     bot::Player player(static_cast<std::uint64_t>(seed));
-    player.continueFrom(save);
     SeededRandom random(static_cast<std::uint64_t>(seed));
+    fillTheSlots(player, save, donor, seed, random);
+    player.harness().storage.writable = !fullDisk;
     Stage& stage = player.harness().stage;
     std::vector<ClipPtr> before;
     ClipPtr notice;
@@ -67,11 +88,11 @@ std::string run(const std::string& save, int seed, int actions, int& saves) {
         }
         player.wait(random.below(8) == 0 ? random.below(40) : random.below(3));
         if (std::string rule = brokenRule(player.state()); !rule.empty()) return rule;
-        // Each saving shows a notice of its own. The storage in memory takes every write, so one that says the game
-        // was not saved is the game refusing its own state.
+        // Each saving shows a notice of its own. The storage in memory takes every write, unless the disk is to be
+        // full, so one that says the game was not saved is the game refusing its own state.
         const auto notices = player.harness().shown("SAVECOMPLETE");
         if (!notices.empty() && std::exchange(notice, notices.front()) != notices.front()) {
-            if (notice->currentLabel() != "saved") return "the game would not save";
+            if (notice->currentLabel() != "saved") return "the game would not save: " + notice->currentLabel();
             ++saves;
         }
     }
@@ -80,12 +101,15 @@ std::string run(const std::string& save, int seed, int actions, int& saves) {
 
 }  // namespace
 
-bool taps(int count, const std::vector<std::string>& saves) {
+bool taps(int count, const std::vector<std::string>& saves, bool fullDisk) {
     int faults = 0;
     int saved = 0;
     for (int seed = 0, left = count; left > 0; ++seed, left -= kActionsInARun) {
+        const auto save = [&saves](int n) -> const std::string& {
+            return saves[static_cast<std::size_t>(n) % saves.size()];
+        };
         const std::string fault =
-            run(saves[static_cast<std::size_t>(seed) % saves.size()], seed, std::min(left, kActionsInARun), saved);
+            run(save(seed), save(seed + 1), seed, std::min(left, kActionsInARun), fullDisk, saved);
         if (fault.empty()) continue;
         std::cout << "run " << seed << ": " << fault << '\n';
         ++faults;

@@ -9,14 +9,16 @@ namespace rudi::soak {
 
 /// Fights every line-up of every level in turn, in both modes, with random parties of about the foes' level.
 bool battles(int count);
-/// Presses, drags, releases and focus changes at random, starting again from each save in turn.
-bool taps(int count, const std::vector<std::string>& saves);
+/// Presses, drags, releases and focus changes at random, starting again from each save in turn, with spoilt and mutated
+/// pages in the other slot. A notice that the game was not saved is a fault; with `fullDisk` the store takes no write,
+/// so that the trial shows that it sees one.
+bool taps(int count, const std::vector<std::string>& saves, bool fullDisk = false);
 /// Mutates the saves, guided by the loader's coverage. What it accepts must play and save again.
 bool loads(int seconds, const std::vector<std::string>& saves);
 /// Makes the save strong, plays the story to its end and sweeps the levels until nothing changes. Every quest must then
 /// be done, every chest open and every boss beaten.
 bool everything(const std::string& save);
-/// Continues from each save, saving after every step of the story, and must reach the end.
+/// Continues from each save, saving after every step of the story, and must reach the end having saved.
 bool resumes(const std::vector<std::string>& saves);
 
 }  // namespace rudi::soak

@@ -14,14 +14,14 @@ namespace rudi::soak {
 namespace {
 
 constexpr const char* kUsage = R"(usage: soak battles COUNT
-       soak taps COUNT SAVES
+       soak taps COUNT SAVES [--full-disk]
        soak loads SECONDS SAVES
        soak resumes SAVES
        soak everything SAVE
 
 SAVES is a folder that `playthrough --saves` has filled, of which only the chapter-NN.json files are read. SAVE is one
-of them: the first chapter's, or one in which the prologue's chests are open. scripts/soak runs the long form of all
-five.
+of them: the first chapter's, or one in which the prologue's chests are open. --full-disk lets no save be written, so
+that the taps must find the notice that says so. scripts/soak runs the long form of all five.
 )";
 
 /// The text of a chapter save, which must at least be a JSON object. Any fault names the file.
@@ -60,6 +60,7 @@ int run(const std::vector<std::string>& words) {
     };
     if (is("battles", 2)) return battles(std::stoi(words[1])) ? 0 : 1;
     if (is("taps", 3)) return taps(std::stoi(words[1]), savesIn(words[2])) ? 0 : 1;
+    if (is("taps", 4) && words[3] == "--full-disk") return taps(std::stoi(words[1]), savesIn(words[2]), true) ? 0 : 1;
     if (is("loads", 3)) return loads(std::stoi(words[1]), savesIn(words[2])) ? 0 : 1;
     if (is("resumes", 2)) return resumes(savesIn(words[1])) ? 0 : 1;
     if (is("everything", 2)) {
