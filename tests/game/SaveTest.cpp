@@ -512,6 +512,7 @@ TEST_F(SaveTest, ARecordThatALoadWouldRefuseIsNotWrittenAndTheOldSaveStays) {
     tap({"save1", "yesButton"});
     EXPECT_THAT(h.shownTexts(), Contains("Game not saved"));
     EXPECT_FALSE(blamesTheDisk(h.shownTexts())) << "the disk took every write";
+    EXPECT_THAT(h.cutTexts(), ElementsAre());
     EXPECT_EQ(stored(kSlot1)["luluActiveStatus"], "inactive");
     GameState loaded;
     EXPECT_TRUE(slots.load(0, loaded));
