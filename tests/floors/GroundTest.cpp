@@ -36,10 +36,15 @@ TEST(Ground, HoldsEveryPlaceAtWhichTheGamePutsThePartyDown) {
             state.currentFloor = state.currentLevel.currentFloor = number;
             state.currentLevel.qualifyAndConstructLevel(harness.stage.random);
             state.landings = landings;
-            // With every door open and every boss beaten, so that all of the floor's ground is there to be found.
+            // With every door open, every boss beaten and all of the story played, so that all of the floor's ground
+            // is there to be found.
             for (const LevelMonster& monster : level.monsters) state.gameMapBossKillList.emplace_back(monster.type);
-            Floor floor(harness.stage, level.floors[static_cast<std::size_t>(number)], state);
-            const Ground ground = floor.ground(*walker, true);
+            const LevelFloor& plan = level.floors[static_cast<std::size_t>(number)];
+            FieldProgress all;
+            all.gameMapKeyArray = {std::string(plan.key)};
+            all.acquiredStoryArray = all.acquiredSpecialArray = {std::string(plan.name)};
+            Floor floor(harness.stage, plan, state);
+            const Ground ground = floor.ground(*walker, all);
             const std::vector<Point> arrivals = arrivalsOn(state, number);
 
             for (const FixedPoint& point : fixedPointsOf(level)) {
@@ -103,9 +108,10 @@ TEST(Ground, NoWalkerStandsOnAGuardsPostOrInAShutDoor) {
     }
 }
 
-/// A save may name a start that the party's story has not yet let it reach: past a door whose key it lacks, or on a
-/// floor that only stairs beyond an unbeaten boss lead to. Such a start goes to where the level is entered, and the
-/// same start stands once the key is held or the boss beaten.
+/// A save may name a start that the party's story has not yet let it reach: past a door whose key it lacks, on a floor
+/// that only stairs beyond an unbeaten boss lead to, or beyond a trigger of the story that has not played. Such a start
+/// goes to where the level is entered, and the same start stands once the key is held, the boss beaten and the story
+/// played.
 TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
     struct Case {
         const char* level;
@@ -113,13 +119,16 @@ TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
         Point start;  ///< the floor clip's position
         const char* key;
         bool bossesBeaten;
+        bool storyPlayed;
         bool stands;
     };
     const Case cases[] = {
-        {"ruins", 3, {700, -840}, "", false, false},  // the furnace room, up the stairs behind the gate
-        {"ruins", 3, {700, -840}, "ruinsGateKey", false, true},
-        {"grotto", 3, {}, "", false, false},  // the bandit king's hall, above the sunken ship's guard
-        {"grotto", 3, {}, "", true, true},
+        {"ruins", 3, {700, -840}, "", false, true, false},  // the furnace room, up the stairs behind the gate
+        {"ruins", 3, {700, -840}, "ruinsGateKey", false, true, true},
+        {"grotto", 3, {}, "", false, true, false},  // the bandit king's hall, above the sunken ship's guard
+        {"grotto", 3, {}, "", true, true, true},
+        {"clifftown", 1, {95, -475}, "", true, false, false},  // the peak, past the farewell on the main floor
+        {"clifftown", 1, {95, -475}, "", true, true, true},
     };
     for (const Case& c : cases) {
         Harness harness;
@@ -130,6 +139,11 @@ TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
         if (*c.key) field.progress.gameMapKeyArray = {c.key};
         if (c.bossesBeaten) {
             for (const LevelMonster& monster : level.monsters) field.gameMapBossKillList.emplace_back(monster.type);
+        }
+        for (const LevelFloor& plan : level.floors) {
+            if (!c.storyPlayed) continue;
+            field.progress.acquiredStoryArray.emplace_back(plan.name);
+            field.progress.acquiredSpecialArray.emplace_back(plan.name);
         }
         field.currentLevelName = level.levelName;
         field.currentFloor = c.floor;
@@ -142,7 +156,7 @@ TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
         const int floor = c.stands ? c.floor : entry.floor;
         const Point expected = c.stands ? start : underWalker(entry.place);
         const std::string what = std::string(c.level) + " floor " + std::to_string(c.floor) + " with the key " + c.key +
-                                 (c.bossesBeaten ? ", bosses beaten" : "");
+                                 (c.bossesBeaten ? ", bosses beaten" : "") + (c.storyPlayed ? ", story played" : "");
         EXPECT_EQ(field.currentLevelName, c.level) << what;
         EXPECT_EQ(field.currentFloor, floor) << what;
         EXPECT_EQ((Point{field.mapStartingX, field.mapStartingY}), expected) << what;

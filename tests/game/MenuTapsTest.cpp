@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameFixture.h"
+#include "screens/Common/Chapters.h"
 
 namespace rudi {
 namespace {
@@ -30,15 +31,12 @@ Json sortedRecord(const GameState& state) {
 class MenuTaps : public GameFixture {
 protected:
     MenuTaps() {
+        tellTheStory(kPartySelectChapter, state);  // all seven together, with magic and skills
         state.money = kMoney;
         state.quicksilver = kQuicksilver;
         state.matsArray.fill(kEachMaterial);
-        state.magicActive = state.skillsActive = true;
         for (JobClass& job : state.catalogue.allJobArray) job.jobAvailable = true;
-        for (CharacterClass& member : party.charRoster) {
-            member.charAvailable = true;
-            member.currentSP = kSkillPoints;
-        }
+        for (CharacterClass& member : party.charRoster) member.currentSP = kSkillPoints;
         for (const char* family : {"Egg", "Beaumont", "Treason"}) {
             state.weaponArray.push_back(&state.catalogue.weapon(family));
         }
@@ -46,7 +44,6 @@ protected:
         firstItems = ownedItems();
         firstBooks = ownedBooks();
         for (const EquipClass& item : state.catalogue.allEquipArray) firstForms.push_back(item);
-        tellTheStory(3, state);
         standAt(kInTheVillage.field);
         field.view->visible = false;
     }

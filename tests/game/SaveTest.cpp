@@ -40,14 +40,12 @@ void scramble(GameState& state, Random& random) {
     Catalogue& catalogue = state.catalogue;
     state.money = 4'294'967'295U - upTo(9);
     state.quicksilver = upTo(99);
-    for (bool* flag : {&state.magicActive, &state.skillsActive, &state.octowhaleUnlock, &state.superGrottoUnlock}) {
-        *flag = upTo(1);
-    }
-    // Quests that give no key, and names that are no milestone's.
+    // Quests that give no key, and names that are no milestone's. The keys, what is open and who has joined are the
+    // story's to decide.
     for (const Quest& quest : allQuests()) {
         if (quest.reward.key.empty()) state.questStatusArray[quest.index] = static_cast<QuestStatus>(upTo(2));
     }
-    for (auto* list : {&state.keyArray, &state.questItemList, &state.masterDefeatedBossList, &state.acquiredStoryArray,
+    for (auto* list : {&state.questItemList, &state.masterDefeatedBossList, &state.acquiredStoryArray,
                        &state.acquiredSpecialArray, &state.questItemMCList, &state.seenCutsceneList}) {
         list->assign(upTo(3), "name" + std::to_string(upTo(999)));
     }
@@ -144,7 +142,7 @@ TEST_F(SaveTest, ALoadReordersListsPassesOverUnknownNamesAndHeals) {
     EXPECT_EQ(loaded.party.Kestro.charSkillCount(), 0);
     EXPECT_EQ(loaded.party.Kestro.currentHP, party.Kestro.hp);
     EXPECT_EQ(loaded.catalogue.book("mars").bookLevel, 2);
-    EXPECT_TRUE(loaded.chargeActive);
+    EXPECT_FALSE(loaded.chargeActive) << "before Martigan's lesson";
 }
 
 TEST_F(SaveTest, ARecordWithAMissingKeyOrAWrongKindIsRefused) {
@@ -223,10 +221,10 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
         countBattle(played.groupStats, {.fightKills = 2, .magicKills = 1, .deaths = 1, .revives = 1}, true);
         played.party.Kestro.currentSP = 4294967295;
         for (const char* passive : {"Pow12", "XP6", "SP12"}) played.party.Kestro.learn(played.catalogue.skill(passive));
-        // The cutscene as the game plays it, after its boss or its box.
+        // The cutscene as the game plays it, after its boss or its box: its outcome gives what it gives.
         const auto milestones = storyMilestones();
         const Milestone& step = *findRow(milestones, &Milestone::name, cutscene);
-        markDone(step, played);
+        for (const MilestoneMark& mark : step.marks) setShown(mark, true, played);
         applyStoryOutcome(cutscene, played, field);
         played.gameChapter = step.setsChapter;
         EXPECT_EQ(played.party.Kestro.charLevel, 4294967295);
@@ -244,13 +242,13 @@ TEST_F(SaveTest, PlayFromTheGreatestNumbersThatLoadSavesWhatLoadsAgain) {
     }
 }
 
-/// Seats the party by a mark for each member in roster order: the party slot, 'b' on the bench, '.' not joined.
+/// Seats the party by a mark for each member in roster order: the party slot, or '.' off it. Who has joined is the
+/// story's.
 void arrange(Party& party, std::string_view marks) {
     for (std::size_t i = 0; i < kRosterSize; ++i) {
-        CharacterClass& member = party.charRoster[i];
-        const auto slot = std::string_view("123b").find(marks[i]);
-        member.charAvailable = slot != std::string_view::npos;
-        member.charActiveStatus = member.charAvailable ? static_cast<PartySlot>(slot) : PartySlot::inactive;
+        const auto slot = std::string_view("123").find(marks[i]);
+        party.charRoster[i].charActiveStatus =
+            slot != std::string_view::npos ? static_cast<PartySlot>(slot) : PartySlot::inactive;
     }
 }
 
@@ -262,8 +260,7 @@ TEST_F(SaveTest, APartyThatLoadsKeepsToTheLineUpRuleForTheRestOfTheStory) {
         GameState saved;
         setUpNewGame(saved);
         tellTheStory(1 + h.random.below(23), saved);
-        std::string marks = "......b";
-        for (char& mark : marks) mark = ".b"[h.random.below(2)];
+        std::string marks = ".......";
         for (const char slot : {'1', '2', '3'}) {
             marks[static_cast<std::size_t>(h.random.below(7))] = slot;  // which may take another's seat
         }
@@ -282,15 +279,15 @@ TEST_F(SaveTest, APartyThatLoadsKeepsToTheLineUpRuleForTheRestOfTheStory) {
     EXPECT_GT(loads, 30) << "of 300";
 }
 
-/// What the story will do to the party decides whether a record is sound.
-TEST_F(SaveTest, ARecordIsDamagedIfAChangeOfThePartyStillToComeWouldBreakTheLineUp) {
+/// Those whom the story has joined may sit in any of the slots; nobody else may.
+TEST_F(SaveTest, OnlyThoseWhoHaveJoinedMayFight) {
     const std::tuple<unsigned, const char*, bool> cases[] = {
-        {3, "2.31...", false},   // Rizevira goes and Lulu moves to his slot: nobody is left to take hers
-        {3, "2b31...", true},    // Ilvane takes it
-        {9, ".2.31..", false},   // Lulu is taken, and Billix leaves the first slot for hers
-        {11, "12.b3..", true},   // Billix leaves: Lulu, on the bench, takes his slot
-        {18, "123bbbb", true},   // after the story has joined all seven
-        {19, "123b.bb", false},  // one of whom has not joined
+        {3, "231....", true},   // Rizevira will leave and Lulu come: the story mends the line-up
+        {3, "2.31...", false},  // Lulu has not joined yet
+        {9, "12.3...", true},   // Lulu will be taken, and Billix come
+        {9, "1.23...", false},  // Rizevira has left
+        {11, "12..3..", true},  // Billix will leave: Lulu, on the bench, takes his slot
+        {19, "..1..23", true},  // after the story has joined all seven
     };
     for (const auto& [chapter, marks, sound] : cases) {
         GameState saved;
@@ -306,7 +303,7 @@ TEST_F(SaveTest, AMemberWhoLeavesWhileFightingIsBenchedAndAnotherTakesTheSlot) {
     GameState saved;
     setUpNewGame(saved);
     tellTheStory(11, saved);
-    arrange(saved.party, "12.b3..");
+    arrange(saved.party, "12..3..");
     GameState played;
     ASSERT_TRUE(loadRecord(writeRecord(saved, {}), played));
     applyStoryOutcome("farewellToBillix", played, field);
@@ -388,6 +385,58 @@ TEST_F(SaveTest, ARecordWhoseStoryContradictsItselfIsRefused) {
     }
 }
 
+/// The keys held, what is open and who has joined are what the record's done steps leave, played in the story's order
+/// on a new game: anything else is damaged, either way round.
+TEST_F(SaveTest, WhatTheStoryDecidesIsWhatItsStepsLeave) {
+    struct Edit {
+        unsigned chapter;
+        const char* what;
+        std::function<void(GameState&)> edit;
+        bool sound;
+    };
+    const auto add = [](const char* key) { return [key](GameState& s) { s.keyArray.emplace_back(key); }; };
+    const Edit edits[] = {
+        {20, "as the story leaves it", [](GameState&) {}, true},
+        {20, "the ruins' gate key held before the relic is beaten", add("ruinsGateKey"), false},
+        {6, "the ship's ticket held before the bandit king is beaten", add("seasideShipTicket"), false},
+        {2, "a key that no step gives", add("skeletonKey"), false},
+        {2, "the deck key given twice", add("bargeKey2"), false},
+        {5, "magic closed after the mid deck's box", [](GameState& s) { s.magicActive = false; }, false},
+        {1, "magic open before it", [](GameState& s) { s.magicActive = true; }, false},
+        {1, "skills open before Martigan's lesson", [](GameState& s) { s.skillsActive = true; }, false},
+        {3, "the octowhale open before the swamp's maze", [](GameState& s) { s.octowhaleUnlock = true; }, false},
+        {5, "the octowhale closed after it", [](GameState& s) { s.octowhaleUnlock = false; }, false},
+        {5, "the super grotto open before the prison's cells", [](GameState& s) { s.superGrottoUnlock = true; }, false},
+        {5, "Rizevira joined again after she left", [](GameState& s) { s.party.Rizevira.charAvailable = true; }, false},
+        {1, "Lulu joined before she is met", [](GameState& s) { s.party.Lulu.charAvailable = true; }, false},
+        {5, "Lulu let go after she joined", [](GameState& s) { s.party.Lulu.charAvailable = false; }, false},
+    };
+    for (const Edit& edit : edits) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(edit.chapter, saved);
+        edit.edit(saved);
+        // A seat of one who has not joined is refused for that alone.
+        saved.party.mendLineUp();
+        GameState loaded;
+        EXPECT_EQ(loadRecord(writeRecord(saved, {}), loaded).has_value(), edit.sound)
+            << edit.what << " in chapter " << edit.chapter;
+    }
+}
+
+/// Charging, which no record holds, is open once Martigan has taught it.
+TEST_F(SaveTest, ChargingIsOpenOnceTheStoryHasOpenedIt) {
+    for (const unsigned chapter : {1U, 2U}) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(chapter, saved);
+        GameState loaded;
+        ASSERT_TRUE(loadRecord(writeRecord(saved, {}), loaded));
+        EXPECT_EQ(loaded.chargeActive, chapter == 2);
+        EXPECT_EQ(loaded.chargeActive, saved.chargeActive);
+    }
+}
+
 /// Names are shared by the kinds of step, as a floor has a story box and a special box, so a fault names the kind.
 TEST_F(SaveTest, AStoryFaultNamesTheKindOfItsStep) {
     const std::pair<Mark, const char*> kinds[] = {{Mark::cutsceneSeen, "the cutscene "},
@@ -456,9 +505,7 @@ TEST_F(SaveTest, AFighterWhoHasNotJoinedMakesARecordDamaged) {
     GameState loaded;
     EXPECT_FALSE(loadRecord(benched, loaded)) << "Lulu has not joined";
     benched["luluAvailable"] = true;
-    GameState again;
-    ASSERT_TRUE(loadRecord(benched, again));
-    EXPECT_TRUE(again.party.Rizevira.charAvailable) << "one who is benched stays in the party";
+    EXPECT_FALSE(loadRecord(benched, loaded)) << "nor has the story joined her";
 }
 
 TEST_F(SaveTest, AWalkerFarOffItsFloorGoesToTheLevelsEntry) {

@@ -21,8 +21,7 @@ protected:
     void saveInSlot2(const SavedPlace& place) {
         GameState saved;
         setUpNewGame(saved);
-        tellTheStory(4, saved);
-        saved.superGrottoUnlock = true;
+        tellTheStory(5, saved);  // past the swamp's maze, which opens the way to the octowhale
         ASSERT_EQ(SaveSlots(h.storage).save(1, saved, place), SaveOutcome::saved);
     }
 
@@ -76,7 +75,7 @@ TEST_F(StartUpTest, ADamagedSlotIsLeftAloneAndTheOtherContinuesOnItsFloor) {
     EXPECT_FALSE(game.titleShown());
     EXPECT_TRUE(screens.gameMap.visiting());
     EXPECT_EQ(deathPlace(screens.gameMap), place.field);
-    EXPECT_TRUE(screens.gameMap.progress.superGrottoUnlock) << "or the field would hand back a lock";
+    EXPECT_TRUE(screens.gameMap.progress.octowhaleUnlock) << "or the field would hand back a lock";
     EXPECT_EQ(h.storage.texts["QelcurrentGameSave"], "{\"money\": 1");
     game.audioMasterControl(0);
     EXPECT_EQ(h.mixer.theme()->volume, 0);

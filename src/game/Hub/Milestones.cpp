@@ -1,8 +1,10 @@
 #include "game/Hub/Milestones.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/Hub/StoryOutcomes.h"
+#include "game/NewGame.h"
 #include "records/GeneralClasses/Lookup.h"
 #include "records/MapLevel/LevelDefinition.h"
 #include "screens/Cutscene/CutsceneTable.h"
@@ -69,8 +71,8 @@ unsigned firstChapterOf(std::string_view levelName, const std::vector<Milestone>
     return std::max(first, 1U);
 }
 
-/// Story boxes, and the special boxes and quests that give keys. Only a story box that sets a chapter or gives a key
-/// is required: the story's later steps lie behind the door that the key opens.
+/// Story boxes, and the special boxes and quests that give keys or open anything. Only a story box that sets a chapter
+/// or gives a key is required: the story's later steps lie behind the door that the key opens.
 void addBoxesAndQuests(std::vector<Milestone>& milestones) {
     const std::vector<Milestone> cutscenes = milestones;
     const auto opensIn = [&cutscenes](std::string_view floor) {
@@ -82,14 +84,16 @@ void addBoxesAndQuests(std::vector<Milestone>& milestones) {
                               .chapter = sets ? box.chapter - 1 : opensIn(box.floor),
                               .setsChapter = box.chapter,
                               .key = box.key,
+                              .opens = box.opens(),
                               .required = sets || !box.key.empty(),
                               .marks = {{Mark::storyBoxHeard, box.floor}}});
     }
     for (const SpecialBox& box : allSpecialBoxes()) {
-        if (box.card.empty() || box.key.empty()) continue;
+        if (box.card.empty() || (box.key.empty() && !box.unlocksMagic)) continue;
         milestones.push_back({.name = box.floor,
                               .chapter = opensIn(box.floor),
                               .key = box.key,
+                              .opens = box.opens(),
                               .marks = {{Mark::specialBoxTaken, box.floor}}});
     }
     for (const Quest& quest : allQuests()) {
@@ -145,9 +149,6 @@ std::optional<std::string> faultIn(const Milestone& milestone, const GameState& 
     if (done && state.gameChapter < std::max(milestone.chapter, milestone.setsChapter)) {
         return "a chapter before " + title + ", which is done";
     }
-    if (done && !milestone.key.empty() && !isListed(state.keyArray, milestone.key)) {
-        return title + " without its key";
-    }
     if (!done && milestone.required && state.gameChapter > milestone.chapter) {
         return "a chapter past " + title + ", which is not done";
     }
@@ -195,7 +196,29 @@ std::optional<std::string> storyFault(const GameState& state) {
 void markDone(const Milestone& milestone, GameState& state) {
     for (const MilestoneMark& mark : milestone.marks) setShown(mark, true, state);
     if (!milestone.key.empty()) state.keyArray.emplace_back(milestone.key);
+    milestone.opens.openIn(state);
     if (milestone.movesParty) moveParty(milestone.name, state.party);
+}
+
+void replayStory(const GameState& state, GameState& replay) {
+    setUpNewGame(replay);
+    for (const Milestone& milestone : storyMilestones()) {
+        if (isDone(milestone, state)) markDone(milestone, replay);
+    }
+}
+
+Json storyDecided(const GameState& state) {
+    std::vector<std::string> keys = state.keyArray;
+    std::ranges::sort(keys);  // in the order in which the party came by them, which the story does not fix
+    Json decided = {{"keyArray", keys},
+                    {"magicActive", state.magicActive},
+                    {"skillsActive", state.skillsActive},
+                    {"chargeActive", state.chargeActive},
+                    {"octowhaleUnlock", state.octowhaleUnlock},
+                    {"superGrottoUnlock", state.superGrottoUnlock}};
+    for (const CharacterClass& member : state.party.charRoster)
+        decided[member.charName + " joined"] = member.charAvailable;
+    return decided;
 }
 
 void tellTheStory(unsigned chapter, GameState& state) {

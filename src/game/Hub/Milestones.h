@@ -8,6 +8,8 @@
 
 #include "game/GameState.h"
 #include "screens/GameMap/FieldState.h"
+#include "screens/GameMap/StoryFlags.h"
+#include "stage/Json.h"
 
 namespace rudi {
 
@@ -33,6 +35,7 @@ struct Milestone {
     unsigned chapter = 1;           ///< the chapter in which it happens
     unsigned setsChapter = 0;       ///< the chapter that it leads into, or 0
     std::string_view key;           ///< a key that it gives, or empty
+    StoryFlags opens;               ///< the battle commands and secret places that it opens
     std::optional<Landing> jumpTo;  ///< where it puts the party down on another level, if it does
     bool movesParty = false;        ///< a cutscene whose outcome changes the party
     /// The story goes past its chapter only through it: it sets the next chapter, or the story's later steps rely on
@@ -55,12 +58,20 @@ void setShown(const MilestoneMark& mark, bool shown, GameState& state);
 /// Whether the state shows the milestone done: any of its marks does.
 bool isDone(const Milestone& milestone, const GameState& state);
 
-/// What in the state's story contradicts itself, or nothing: marks that disagree, a milestone done without what it
-/// gives, a chapter lower than a done milestone sets or past a required one that is not done.
+/// What in the state's story contradicts itself, or nothing: marks that disagree, a chapter lower than a done milestone
+/// sets or past a required one that is not done.
 std::optional<std::string> storyFault(const GameState& state);
 
-/// Marks the milestone done as the story does: its marks, the key that it gives and the party moved by it.
+/// Marks the milestone done as the story does: its marks, the key that it gives, what it opens and the party moved by
+/// it.
 void markDone(const Milestone& milestone, GameState& state);
+
+/// Marks done on a blank state, set up as a new game, every milestone that the state shows done, in the story's order.
+void replayStory(const GameState& state, GameState& replay);
+
+/// What only the story decides in a state: the keys held, the battle commands and the secret places opened, and who
+/// has joined. A state must hold just what its replay holds.
+Json storyDecided(const GameState& state);
 
 /// Brings a new game's state to the start of `chapter` by its milestones: every one that happens before that chapter is
 /// marked done, in the story's order, as `markDone` marks it; whatever happens in `chapter` itself, its last fight

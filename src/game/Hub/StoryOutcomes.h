@@ -23,8 +23,8 @@ struct OutcomeMarks {
 };
 OutcomeMarks outcomeMarks(std::string_view cutsceneName);
 
-/// Changes only the party as the outcome does, the line-up rule kept where it can be: a load rehearses the changes that
-/// are still to come on a party of its own.
+/// Changes only the party as the outcome does, the line-up rule kept where it can be: a replay of the story plays the
+/// changes on a party of its own.
 void moveParty(std::string_view cutsceneName, Party& party);
 
 }  // namespace rudi

@@ -128,9 +128,9 @@ void describe(auto& keys, auto& state, auto& place) {
     for (auto& member : state.party.charRoster) describeMember(keys, member);
 }
 
-/// Works out all that the record leaves out.
-void derive(GameState& state) {
-    state.chargeActive = true;
+/// Works out all that the record leaves out: charging is open once the story has opened it.
+void derive(GameState& state, const GameState& replay) {
+    state.chargeActive = replay.chargeActive;
     for (EquipClass& weapon : state.catalogue.allEquipArray) {
         if (weapon.levelIsSaved) weapon.equipSetHandler();
     }
@@ -139,44 +139,22 @@ void derive(GameState& state) {
     state.healParty();
 }
 
-/// The story's changes of the party that are still to come, in the story's order.
-std::vector<const Milestone*> partyChangesToCome(const GameState& state) {
-    std::vector<const Milestone*> changes;
-    for (const Milestone& milestone : storyMilestones()) {
-        if (milestone.movesParty && !isDone(milestone, state)) changes.push_back(&milestone);
-    }
-    return changes;
-}
-
-/// Plays the changes on a new game's party that holds the loaded line-up, so that the loaded state is left as it is:
-/// each must keep the line-up rule. The last joins all seven, so that no one is left out after it.
-void rehearse(std::span<const Milestone* const> changes, const Party& loaded) {
-    GameState rehearsal;
-    setUpNewGame(rehearsal);
-    Party& party = rehearsal.party;
-    for (std::size_t i = 0; i < kRosterSize; ++i) {
-        party.charRoster[i].charAvailable = loaded.charRoster[i].charAvailable;
-        party.charRoster[i].charActiveStatus = loaded.charRoster[i].charActiveStatus;
-    }
-    for (const Milestone* change : changes) {
-        moveParty(change->name, party);
-        if (const auto fault = party.lineUpFault()) {
-            throw DamagedRecord(std::string(*fault) + " after " + change->title());
-        }
-    }
-}
-
-/// Every reason to refuse a record that has been read into `state`, in turn: what no key shows by itself.
-void judge(const GameState& state, const SavedPlace& place) {
+/// Every reason to refuse a record that has been read into `state`, in turn: what no key shows by itself. `replay` is
+/// its story played on a new game.
+void judge(const GameState& state, const GameState& replay, const SavedPlace& place) {
     for (const EquipClass& weapon : state.catalogue.allEquipArray) {
         if (weapon.levelIsSaved && weapon.equipLevel > weapon.equipMaxLevel + 1) {
             throw DamagedRecord("the level of " + weapon.equipFamily);
         }
     }
     if (const auto fault = storyFault(state)) throw DamagedRecord(*fault);
-    const std::vector<const Milestone*> changes = partyChangesToCome(state);
-    if (const auto fault = state.party.lineUpFault(changes.empty())) throw DamagedRecord(std::string(*fault));
-    rehearse(changes, state.party);
+    // Keys, what is open and who has joined: what the story decides, the story's replay must decide alike.
+    if (const Json differs = Json::diff(storyDecided(replay), storyDecided(state)); !differs.empty()) {
+        throw DamagedRecord("what the story leaves differs at " + differs.front().value("path", std::string()));
+    }
+    // With those who have joined as the story has them, any seating that keeps the rule now keeps it through every
+    // change of the party still to come.
+    if (const auto fault = state.party.lineUpFault()) throw DamagedRecord(std::string(*fault));
     if (!place.onField) return;
     const LevelDefinition* level = findLevelDefinition(place.field.levelName);
     if (!level) throw DamagedRecord("region");
@@ -190,8 +168,10 @@ std::optional<SavedPlace> readAndJudge(const Json& record, GameState& state) {
         RecordReader reader(record, state.catalogue);
         SavedPlace place;
         describe(reader, state, place);
-        derive(state);
-        judge(state, place);
+        GameState replay;
+        replayStory(state, replay);
+        derive(state, replay);
+        judge(state, replay, place);
         return place;
     } catch (const DamagedRecord& fault) {
         debugLine(fault.what());

@@ -47,7 +47,7 @@ std::array<const CharacterClass*, kFighterCount> Party::fighters() const {
     return bySlot<const CharacterClass>(charRoster);
 }
 
-std::optional<std::string_view> Party::lineUpFault(bool allTogether) const {
+std::optional<std::string_view> Party::lineUpFault() const {
     for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
         const auto holders =
             std::ranges::count(charRoster, static_cast<PartySlot>(slot), &CharacterClass::charActiveStatus);
@@ -57,8 +57,6 @@ std::optional<std::string_view> Party::lineUpFault(bool allTogether) const {
     for (const CharacterClass& member : charRoster) {
         if (member.charActiveStatus != PartySlot::inactive && !member.charAvailable)
             return "a fighter who has not joined";
-        if (allTogether && !member.charAvailable)
-            return "a member who has not joined, after the last change of the party";
     }
     return std::nullopt;
 }

@@ -42,12 +42,11 @@ public:
     std::array<const CharacterClass*, kFighterCount> fighters() const;
 
     // The line-up rule, which every change of the party keeps and every save must meet: each of the slots `char1` to
-    // `char3` is held by one member, and every fighter has joined. The story's last change of the party joins all
-    // seven for good, so from then on nobody may be left who has not joined. The story's changes and the loader share
-    // it.
+    // `char3` is held by one member, and every fighter has joined. Who has joined is the story's to say. The story's
+    // changes and the loader share it.
 
-    /// What breaks the rule, or nothing. `allTogether` once the story's last change of the party is done.
-    std::optional<std::string_view> lineUpFault(bool allTogether = false) const;
+    /// What breaks the rule, or nothing.
+    std::optional<std::string_view> lineUpFault() const;
     /// Benches a fighter who has left, then fills each empty slot with the first joined member on the bench. The
     /// story's own party needs none of it; a party that a save arranged otherwise keeps to the rule where it can.
     void mendLineUp();

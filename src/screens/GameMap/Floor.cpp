@@ -71,11 +71,17 @@ const ClipPtr& Floor::part(std::string_view name) {
     return known->second;
 }
 
-Ground Floor::ground(const Clip& walker, bool haveTheKey) {
+Ground Floor::ground(const Clip& walker, const FieldProgress& progress) {
     Obstacles obstacles{.walls = currentHBArray_};
-    if (!haveTheKey) obstacles.door = doorBar();
+    if (!isListed(progress.gameMapKeyArray, plan.key)) obstacles.door = doorBar();
     for (const MapMonster& monster : currentMobArray_) {
         if (monster.boss) obstacles.guards.push_back(boundsWithin(*clip, *monster.clip));
+    }
+    // A trigger of the story that has not yet played stands in the way as a boss does: passing it plays it.
+    for (const auto& [trigger, played] : {std::pair{"storyBox", &progress.acquiredStoryArray},
+                                          std::pair{"autoSpecialBox", &progress.acquiredSpecialArray}}) {
+        const ClipPtr& box = part(trigger);
+        if (box && !isListed(*played, plan.name)) obstacles.guards.push_back(boundsWithin(*clip, *box));
     }
     for (const auto& [way, climb] : {std::pair{"STAIRUP", 1}, {"STAIRDOWN", -1}, {"EXIT", 0}}) {
         if (const ClipPtr& found = part(way)) obstacles.waysOut.push_back({boundsWithin(*clip, *found), climb});
@@ -164,9 +170,7 @@ void Floor::placeExitSign(const Rect& covered) {
 
 bool partyMayStand(Stage& stage, const FieldState& state, Floor& floor, const Clip& walker, Point place) {
     const std::span<const LevelFloor> plans = state.currentLevel.floors();
-    const auto groundOf = [&](Floor& built) {
-        return built.ground(walker, isListed(state.progress.gameMapKeyArray, built.plan.key));
-    };
+    const auto groundOf = [&](Floor& built) { return built.ground(walker, state.progress); };
     // Where the party may set out on each floor: at first the landings, then the far ends of the stairs it reaches.
     std::vector<std::vector<Point>> starts(plans.size());
     bool landed = false;

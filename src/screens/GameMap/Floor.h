@@ -35,8 +35,9 @@ public:
 
     /// The child of that name, or null.
     const ClipPtr& part(std::string_view name);
-    /// The floor as `walker`, a walk clip, meets it, with the locked door open only to a party that has its key.
-    Ground ground(const Clip& walker, bool haveTheKey);
+    /// The floor as `walker`, a walk clip, meets a party with that progress: the locked door open only with its key,
+    /// and each boss not yet beaten and trigger of the story not yet played in the way.
+    Ground ground(const Clip& walker, const FieldProgress& progress);
     /// Scrolls by one frame of walking, or of standing still. A step that would leave the picture is not taken.
     void step(Direction direction, const Sensors& sensors);
     /// Stops the waiting of every monster that `body`, a box on the stage, is clear of.

@@ -135,7 +135,7 @@ bool Ground::walkOnOneGrid(std::span<const Point> arrivals, const std::function<
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Point here = places[i];
         if (found(here)) return true;
-        if (endsAWalk(here)) continue;
+        if (endsAWalk(here) || touches(here, obstacles_.guards)) continue;
         for (const Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
             const Point next = walkStep(here, direction, sensors_, nearWalls_.around(here), obstacles_.door);
             if (picture_.contains(next) && !touches(next, obstacles_.guards) && seen.mark(next)) places.push_back(next);

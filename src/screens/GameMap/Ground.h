@@ -40,7 +40,8 @@ struct WayOut {
 struct Obstacles {
     std::vector<Rect> walls;
     std::optional<Rect> door;  ///< the locked door while it is shut, as it is to a party without its key
-    std::vector<Rect> guards;  ///< bosses not yet beaten, who fight whoever touches them
+    std::vector<Rect>
+        guards;  ///< bosses not yet beaten and triggers of the story not yet played: touching one ends a walk
     std::vector<WayOut> waysOut;
 };
 
@@ -48,7 +49,8 @@ struct Obstacles {
 ///
 /// Its ground is every place that a walker can walk to, by `walkStep`, from one of the floor's arrivals: each step
 /// stays within the picture, a shut door holds the walker back, and a walk ends where the walker touches stairs, the
-/// exit or a guard. A guard's post is no ground, as no walker stands there but in a fight.
+/// exit or a guard, also where it sets out. A guard's post is no ground, as no walker stands there but in a fight or a
+/// scene of the story.
 class Ground {
 public:
     /// `walker` is a walk clip, whose feelers and box count.

@@ -12,7 +12,7 @@ void handOver(const SpecialBox& box, FieldState& state) {
     if (!box.questItem.empty()) state.QuestMasterController.masterQuestItemList.emplace_back(box.questItem);
     if (!box.key.empty()) state.progress.gameMapKeyArray.emplace_back(box.key);
     if (!box.icon.empty()) state.progress.questItemMCList.emplace_back(box.icon);
-    if (box.unlocksMagic) state.progress.magicActive = true;
+    box.opens().openIn(state.progress);
 }
 
 Sequence showCard(Field& field, const SpecialBox& box) {

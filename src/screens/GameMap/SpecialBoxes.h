@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "screens/GameMap/StoryFlags.h"
 #include "stage/Sequence.h"
 
 namespace rudi {
@@ -19,6 +20,8 @@ struct SpecialBox {
     std::string_view icon;  ///< for `questItemMCList`
     bool unlocksMagic = false;
     unsigned tutorialPage = 0;  ///< follows the card; 0 for none
+
+    StoryFlags opens() const { return {.magicActive = unlocksMagic}; }
 };
 
 std::span<const SpecialBox> allSpecialBoxes();

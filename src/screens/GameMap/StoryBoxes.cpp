@@ -11,20 +11,8 @@ constexpr unsigned kSkillsPage = 4;
 void applyEffects(const StoryBox& box, FieldProgress& progress) {
     if (box.chapter != 0) progress.gameChapter = box.chapter;
     if (!box.key.empty()) progress.gameMapKeyArray.emplace_back(box.key);
-    switch (box.effect) {
-        case StoryEffect::none:
-            break;
-        case StoryEffect::martigansLesson:
-            progress.skillsActive = progress.chargeActive = true;
-            progress.questItemMCList.emplace_back("KEYMC");
-            break;
-        case StoryEffect::octowhaleUnlock:
-            progress.octowhaleUnlock = true;
-            break;
-        case StoryEffect::superGrottoUnlock:
-            progress.superGrottoUnlock = true;
-            break;
-    }
+    box.opens().openIn(progress);
+    if (box.effect == StoryEffect::martigansLesson) progress.questItemMCList.emplace_back("KEYMC");
 }
 
 }  // namespace

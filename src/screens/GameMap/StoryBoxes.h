@@ -5,6 +5,7 @@
 
 #include "screens/GameMap/Dialogue.h"
 #include "screens/GameMap/Spread.h"
+#include "screens/GameMap/StoryFlags.h"
 
 namespace rudi {
 
@@ -25,6 +26,13 @@ struct StoryBox {
     unsigned chapter = 0;  ///< assigned, not raised; 0 leaves the chapter alone
     StoryEffect effect = StoryEffect::none;
     std::string_view key;  ///< a key that it gives, or empty
+
+    StoryFlags opens() const {
+        return {.skillsActive = effect == StoryEffect::martigansLesson,
+                .chargeActive = effect == StoryEffect::martigansLesson,
+                .octowhaleUnlock = effect == StoryEffect::octowhaleUnlock,
+                .superGrottoUnlock = effect == StoryEffect::superGrottoUnlock};
+    }
 };
 
 std::span<const StoryBox> allStoryBoxes();
