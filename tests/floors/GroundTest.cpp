@@ -17,7 +17,7 @@ std::vector<Landing> landingsOf(const LevelDefinition& level) {
     std::vector<Landing> landings;
     for (const FixedPoint& point : fixedPointsOf(level)) {
         if (point.kind == Kind::story || point.kind == Kind::worldMap) {
-            landings.push_back({level.levelName, point.floor, point.place});
+            landings.push_back({level.levelName, point.floor, point.place, point.kind == Kind::worldMap});
         }
     }
     return landings;
@@ -79,8 +79,9 @@ TEST(Ground, AStartOnTheSuperGrottosWaterGoesToTheLevelsEntry) {
 }
 
 /// On an open floor, a walker comes down to a box across its way and stops a stride short of where it would touch it.
-/// The place beyond, which is within a stride of ground, is no ground if the box is a guard's or the shut door.
-TEST(Ground, NoWalkerStandsOnAGuardsPostOrInAShutDoor) {
+/// The place beyond, which is within a stride of ground, is no ground if the box is a guard's or the shut door; a
+/// trigger of the story may be stood on, as it plays, but not walked past.
+TEST(Ground, NoWalkerStandsOnAGuardsPostOrInAShutDoorOrPastATrigger) {
     Harness harness;
     const ClipPtr walker = harness.stage.create("KestroWalk");
     const Rect body = walker->localBounds();
@@ -90,21 +91,25 @@ TEST(Ground, NoWalkerStandsOnAGuardsPostOrInAShutDoor) {
     // Either reaches half a point into the box from the place beyond, and not at all from a stride before it.
     const Rect guard{0, beyond.y + body.bottom() - 0.5, 1000, 200};
     const Rect door{0, beyond.y + feeler.bottom() - 0.5, 1000, 200};
+    const Point past{beyond.x, beyond.y + 5 * kStride};
     struct Case {
         const char* what;
         Obstacles obstacles;
-        bool holds;
+        bool holdsBeyond;
+        bool holdsPast;
     };
     const Case cases[] = {
-        {"nothing", {}, true},
-        {"a wall", {.walls = {door}}, false},
-        {"a guard", {.guards = {guard}}, false},
-        {"a shut door", {.door = door}, false},
+        {"nothing", {}, true, true},
+        {"a wall", {.walls = {door}}, false, false},
+        {"a guard", {.guards = {guard}}, false, false},
+        {"a shut door", {.door = door}, false, false},
+        {"a trigger", {.triggers = {guard}}, true, false},
     };
     for (const Case& c : cases) {
         const Ground ground({0, 0, 1000, 1000}, c.obstacles, *walker);
         EXPECT_TRUE(ground.holds({beyond.x, beyond.y - kStride}, {&arrival, 1})) << c.what;
-        EXPECT_EQ(ground.holds(beyond, {&arrival, 1}), c.holds) << c.what;
+        EXPECT_EQ(ground.holds(beyond, {&arrival, 1}), c.holdsBeyond) << c.what;
+        EXPECT_EQ(ground.holds(past, {&arrival, 1}), c.holdsPast) << c.what;
     }
 }
 
@@ -129,6 +134,10 @@ TEST(Ground, AStartWhereTheStoryHasNotYetLetThePartyGoGoesToTheLevelsEntry) {
         {"grotto", 3, {}, "", true, true, true},
         {"clifftown", 1, {95, -475}, "", true, false, false},  // the peak, past the farewell on the main floor
         {"clifftown", 1, {95, -475}, "", true, true, true},
+        // The barge's map room, which the world map's stop lies at, in a new game: only the door of the mid deck's key
+        // leads to it and out to the world map.
+        {"prisonBarge1", 4, {-995, -245}, "", true, true, false},
+        {"prisonBarge1", 4, {-995, -245}, "bargeKey1", true, true, true},
     };
     for (const Case& c : cases) {
         Harness harness;

@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
 
-/// Where the world map lets a new game's party in.
+/// Where the world map lets a new game's party in, once the mid deck's box has given the key of the way out to it.
 const SavedPlace kOnTheBarge{true, {"prisonBarge1", 4, underWalker({640, 411})}};
 const std::string kSlot1 = "QelcurrentGameSave";
 const std::string kSlot2 = "QelcurrentGameSave2";
@@ -31,6 +31,17 @@ protected:
     Json stored(const std::string& slot) { return Json::parse(h.storage.texts.at(slot)); }
     void tap(std::initializer_list<const char*> names) {
         for (const char* name : names) ASSERT_TRUE(h.tap(name)) << name;
+    }
+    /// On the barge's stop of the world map, with the barge's boxes heard and taken as on the way there.
+    void standOnTheBarge() {
+        for (const Milestone& milestone : storyMilestones()) {
+            const Mark kind = milestone.marks.front().mark;
+            if ((kind == Mark::storyBoxHeard || kind == Mark::specialBoxTaken) &&
+                milestone.name.starts_with("prisonBarge")) {
+                markDone(milestone, state);
+            }
+        }
+        standAt(kOnTheBarge.field);
     }
 };
 
@@ -638,7 +649,7 @@ TEST_F(SaveTest, ThePreviewShowsWhatTheSlotHoldsNow) {
 }
 
 TEST_F(SaveTest, TheKeeperSavesTheFieldAsItIsThoughTheMenuWasNeverOpened) {
-    standAt(kOnTheBarge.field);
+    standOnTheBarge();
     field.progress.gameMapMoney = 44;
     field.currentFloor = 2;
     field.mapStartingX = -300;
@@ -657,7 +668,7 @@ TEST_F(SaveTest, TheMenuSavesThePlaceThatItWasOpenedFrom) {
         tap({"save1", "yesButton", "SAVECOMPLETE"});
         return stored(kSlot1)["currentFloor"];
     };
-    standAt(kOnTheBarge.field);
+    standOnTheBarge();
     fieldAsks(GameMapStatus::statusMenu);
     EXPECT_EQ(savedFloor(), 4);
 

@@ -232,12 +232,14 @@ std::vector<Landing> openLandings(const GameState& state) {
     std::vector<Landing> landings;
     for (const StoryLanding& story : storyLandings()) {
         const Milestone* jump = story.cutsceneName.empty() ? nullptr : cutsceneMilestone(story.cutsceneName);
-        const bool open = jump ? jump->chapter == state.gameChapter && isDone(*jump, state) : state.gameChapter == 1;
+        // In the chapter that the jump leaves the party in, which it may itself have begun.
+        const unsigned landedIn = jump && jump->setsChapter != 0 ? jump->setsChapter : jump ? jump->chapter : 1;
+        const bool open = landedIn == state.gameChapter && (!jump || isDone(*jump, state));
         if (open) landings.push_back(story.landing);
     }
     for (const WorldMapPlace& place : worldMapPlaces()) {
         if (isOpen(place, state.gameChapter, state.octowhaleUnlock, state.superGrottoUnlock)) {
-            landings.push_back({place.levelName, place.startFloor, place.start});
+            landings.push_back({place.levelName, place.startFloor, place.start, true});
         }
     }
     return landings;

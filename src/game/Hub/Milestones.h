@@ -79,8 +79,9 @@ Json storyDecided(const GameState& state);
 void tellTheStory(unsigned chapter, GameState& state);
 
 /// The places at which the story and the world map may put the party down in the state's chapter: a new game's start
-/// in the first chapter, the landing of each jump of this chapter that is done, and the places that the world map
-/// opens. The field takes them for its arrivals, and the first on a level for where the level is entered.
+/// in the first chapter, the landing of each jump of this chapter that is done, and then the places that the world map
+/// opens. The field takes them for its arrivals, and the first on a level for where the level is entered; those of the
+/// world map only where the party can reach the world map.
 std::vector<Landing> openLandings(const GameState& state);
 
 /// Whether the party can stand on the level in the state's chapter: one of the open landings is on it.

@@ -4,6 +4,7 @@
 
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/Ground.h"
+#include "stage/Debug.h"
 
 namespace rudi {
 namespace {
@@ -53,6 +54,9 @@ void Field::load() {
     if (partyMayStand(stage, state, *floor, *walkClip, underWalker(floor->clip->position()))) return;
     // The party may stand anywhere on a level without a landing, so this one has an entry.
     const Landing& entry = *std::ranges::find(state.landings, state.currentLevelName, &Landing::levelName);
+    debugLine("a start where the party may not stand goes to the entry of " + state.currentLevelName + ": floor " +
+              std::to_string(state.currentFloor) + " at " + std::to_string(state.mapStartingX) + ", " +
+              std::to_string(state.mapStartingY));
     state.currentFloor = entry.floor;
     const Point start = underWalker(entry.place);
     state.mapStartingX = start.x;

@@ -36,7 +36,8 @@ enum class GameMapStatus {
 struct Landing {
     std::string_view levelName;
     int floor = 0;
-    Point place;  ///< a point of the floor
+    Point place;              ///< a point of the floor
+    bool byWorldMap = false;  ///< the world map's, which only a party that can reach the world map comes by
 };
 
 /// The field's copy of the party's progress: the hub writes it before a visit and takes it back afterwards.

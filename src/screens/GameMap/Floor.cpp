@@ -81,7 +81,7 @@ Ground Floor::ground(const Clip& walker, const FieldProgress& progress) {
     for (const auto& [trigger, played] : {std::pair{"storyBox", &progress.acquiredStoryArray},
                                           std::pair{"autoSpecialBox", &progress.acquiredSpecialArray}}) {
         const ClipPtr& box = part(trigger);
-        if (box && !isListed(*played, plan.name)) obstacles.guards.push_back(boundsWithin(*clip, *box));
+        if (box && !isListed(*played, plan.name)) obstacles.triggers.push_back(boundsWithin(*clip, *box));
     }
     for (const auto& [way, climb] : {std::pair{"STAIRUP", 1}, {"STAIRDOWN", -1}, {"EXIT", 0}}) {
         if (const ClipPtr& found = part(way)) obstacles.waysOut.push_back({boundsWithin(*clip, *found), climb});
@@ -171,25 +171,39 @@ void Floor::placeExitSign(const Rect& covered) {
 bool partyMayStand(Stage& stage, const FieldState& state, Floor& floor, const Clip& walker, Point place) {
     const std::span<const LevelFloor> plans = state.currentLevel.floors();
     const auto groundOf = [&](Floor& built) { return built.ground(walker, state.progress); };
-    // Where the party may set out on each floor: at first the landings, then the far ends of the stairs it reaches.
+    // Where the party may set out on each floor: at first the story's landings, then the far ends of the stairs it
+    // reaches. The world map's lie beyond the level's exit: they count once the party can walk out, or at once where
+    // the story has put it down nowhere on the level.
     std::vector<std::vector<Point>> starts(plans.size());
-    bool landed = false;
+    std::vector<const Landing*> beyondTheExit;
     for (const Landing& landing : state.landings) {
         if (landing.levelName != state.currentLevelName) continue;
-        starts.at(static_cast<std::size_t>(landing.floor)).push_back(landing.place);
-        landed = true;
+        if (landing.byWorldMap) {
+            beyondTheExit.push_back(&landing);
+        } else {
+            starts.at(static_cast<std::size_t>(landing.floor)).push_back(landing.place);
+        }
     }
+    const bool byTheStory = std::ranges::any_of(starts, [](const auto& points) { return !points.empty(); });
     // A level that the story has closed while the party was in it has no landing to judge a start by. The party came
     // by the story's leave, and the loader refuses a save made there.
-    if (!landed) return true;
+    if (!byTheStory && beyondTheExit.empty()) return true;
+    std::vector<int> toSearch;
+    const auto comeBackIn = [&] {
+        for (const Landing* landing : beyondTheExit) {
+            starts.at(static_cast<std::size_t>(landing->floor)).push_back(landing->place);
+            toSearch.push_back(landing->floor);
+        }
+        beyondTheExit.clear();
+    };
+    if (!byTheStory) comeBackIn();
+    for (std::size_t number = 0; byTheStory && number < plans.size(); ++number) {
+        if (!starts[number].empty()) toSearch.push_back(static_cast<int>(number));
+    }
     const auto here = static_cast<std::size_t>(state.currentFloor);
     const Ground ground = groundOf(floor);
     if (ground.holds(place, starts[here])) return true;
 
-    std::vector<int> toSearch;
-    for (std::size_t number = 0; number < plans.size(); ++number) {
-        if (!starts[number].empty()) toSearch.push_back(static_cast<int>(number));
-    }
     while (!toSearch.empty()) {
         const int number = toSearch.back();
         toSearch.pop_back();
@@ -200,7 +214,13 @@ bool partyMayStand(Stage& stage, const FieldState& state, Floor& floor, const Cl
             otherGround.emplace(groundOf(*other));
         }
         const Ground& searched = otherGround ? *otherGround : ground;
-        for (const int climb : searched.stairsReached(starts[static_cast<std::size_t>(number)])) {
+        for (const int climb : searched.waysOutReached(starts[static_cast<std::size_t>(number)])) {
+            if (climb == 0) {
+                if (beyondTheExit.empty()) continue;
+                comeBackIn();
+                if (ground.holds(place, starts[here])) return true;
+                continue;
+            }
             const int next = number + climb;
             if (next < 0 || next >= static_cast<int>(plans.size())) continue;  // the stairs leave the level
             // As the stairs themselves lead.

@@ -98,13 +98,12 @@ bool Ground::holds(Point place, std::span<const Point> arrivals) const {
     });
 }
 
-std::vector<int> Ground::stairsReached(std::span<const Point> arrivals) const {
+std::vector<int> Ground::waysOutReached(std::span<const Point> arrivals) const {
     std::vector<int> climbs;
     if (arrivals.empty()) return climbs;
     walk(arrivals, arrivals.front(), [&](Point reached) {
         for (const WayOut& way : obstacles_.waysOut) {
-            if (way.climb != 0 && std::ranges::find(climbs, way.climb) == climbs.end() &&
-                touches(reached, {&way.box, 1})) {
+            if (std::ranges::find(climbs, way.climb) == climbs.end() && touches(reached, {&way.box, 1})) {
                 climbs.push_back(way.climb);
             }
         }
@@ -135,7 +134,7 @@ bool Ground::walkOnOneGrid(std::span<const Point> arrivals, const std::function<
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Point here = places[i];
         if (found(here)) return true;
-        if (endsAWalk(here) || touches(here, obstacles_.guards)) continue;
+        if (endsAWalk(here) || touches(here, obstacles_.guards) || touches(here, obstacles_.triggers)) continue;
         for (const Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
             const Point next = walkStep(here, direction, sensors_, nearWalls_.around(here), obstacles_.door);
             if (picture_.contains(next) && !touches(next, obstacles_.guards) && seen.mark(next)) places.push_back(next);

@@ -39,9 +39,9 @@ struct WayOut {
 /// What stands in a walker's way on a floor.
 struct Obstacles {
     std::vector<Rect> walls;
-    std::optional<Rect> door;  ///< the locked door while it is shut, as it is to a party without its key
-    std::vector<Rect>
-        guards;  ///< bosses not yet beaten and triggers of the story not yet played: touching one ends a walk
+    std::optional<Rect> door;    ///< the locked door while it is shut, as it is to a party without its key
+    std::vector<Rect> guards;    ///< bosses not yet beaten, who fight whoever touches them
+    std::vector<Rect> triggers;  ///< scenes of the story not yet played, which play when they are touched
     std::vector<WayOut> waysOut;
 };
 
@@ -49,8 +49,8 @@ struct Obstacles {
 ///
 /// Its ground is every place that a walker can walk to, by `walkStep`, from one of the floor's arrivals: each step
 /// stays within the picture, a shut door holds the walker back, and a walk ends where the walker touches stairs, the
-/// exit or a guard, also where it sets out. A guard's post is no ground, as no walker stands there but in a fight or a
-/// scene of the story.
+/// exit, a guard or a trigger, also where it sets out: whoever walks on past a guard or a trigger has fought or played
+/// it. A guard's post is no ground, as no walker stands there but in a fight.
 class Ground {
 public:
     /// `walker` is a walk clip, whose feelers and box count.
@@ -59,8 +59,9 @@ public:
     /// Whether a walker may stand at `place`: it is a place of the ground reached from `arrivals`, or within a stride
     /// of one and clear of every wall. The search ends as soon as it finds one.
     bool holds(Point place, std::span<const Point> arrivals) const;
-    /// The climbs of the stairs that a walker reaches from `arrivals`: 1 for stairs up, -1 for stairs down.
-    std::vector<int> stairsReached(std::span<const Point> arrivals) const;
+    /// The climbs of the ways out that a walker reaches from `arrivals`: 1 for stairs up, -1 for stairs down and 0 for
+    /// the exit.
+    std::vector<int> waysOutReached(std::span<const Point> arrivals) const;
 
 private:
     /// Whether a walker at `place` touches one of `boxes`.
