@@ -530,6 +530,26 @@ TEST_F(SaveTest, AWalkerFarOffItsFloorGoesToTheLevelsEntry) {
     EXPECT_EQ(field.floorClip()->position(), placeOf(openingLanding()).start);
 }
 
+/// Starts that a save of the chapter was edited to name, beyond what the story has let the party pass: they load, and
+/// the party goes on from the level's entry.
+TEST_F(SaveTest, AStartBeyondWhatTheStoryHasOpenedGoesToTheLevelsEntry) {
+    const std::tuple<unsigned, FieldPlace, FieldPlace> cases[] = {
+        // The peak, past the farewell on the main floor, which has not played.
+        {11, {"clifftown", 1, {95, -475}}, placeOf({"clifftown", 0, {515, 1175}})},
+        // The map room of a new game, whose world map's stop only the mid deck's key leads to.
+        {1, {"prisonBarge1", 4, {-995, -245}}, placeOf(openingLanding())},
+    };
+    for (const auto& [chapter, start, entry] : cases) {
+        GameState saved;
+        setUpNewGame(saved);
+        tellTheStory(chapter, saved);
+        const auto place = loadRecord(writeRecord(saved, {true, start}), state);
+        ASSERT_TRUE(place) << start.levelName;
+        standAt(place->field);
+        EXPECT_EQ(notedPlace(field), entry) << start.levelName;
+    }
+}
+
 TEST_F(SaveTest, OnlyAConfirmedSlotIsWrittenAndNoTapReachesTheScreenBelow) {
     hub.continueAt({});
     slotScreens.loadTheSaveScreen(state, {});

@@ -59,6 +59,7 @@ void RecordReader::flags(Key key, std::vector<bool>& values) const {
 }
 
 void RecordReader::questStates(Key key, std::vector<QuestStatus>& states) const {
+    states.clear();
     for (const std::string& name : textsAt(key)) states.push_back(*known(questStatusNamed(name), key));
     require(states.size() >= kQuestSlotCount, key);
 }
@@ -82,6 +83,7 @@ void RecordReader::book(Key key, BookClass*& book) const {
 
 void RecordReader::items(Key key, std::vector<EquipClass*>& items, EquipType type) const {
     const std::vector<std::string> names = textsAt(key);
+    items.clear();
     for (EquipClass& item : catalogue_.allEquipArray) {
         if (item.equipType == type) items.insert(items.end(), timesListed(names, savedName(item)), &item);
     }
@@ -89,11 +91,14 @@ void RecordReader::items(Key key, std::vector<EquipClass*>& items, EquipType typ
 
 void RecordReader::books(Key key, std::vector<BookClass*>& books) const {
     const std::vector<std::string> names = textsAt(key);
+    books.clear();
     for (BookClass& book : catalogue_.allBookArray) books.insert(books.end(), timesListed(names, book.bookName), &book);
 }
 
 void RecordReader::learnedSkills(Key key, CharacterClass& member) const {
     const std::vector<std::string> names = textsAt(key);
+    member.charSkillList.clear();
+    member.charActiveSkillList.clear();
     for (const SkillClass& skill : catalogue_.totalSkillArray) {
         if (!isListed(names, skill.skillName)) continue;
         member.charSkillList.push_back(&skill);
