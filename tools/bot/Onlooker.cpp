@@ -9,17 +9,7 @@ namespace {
 
 constexpr Point kMiddle{240, 160};
 constexpr int kReadingTicks = 4;
-// Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
-// fighter whom the boss fells again. There is no running away, so the party then only strikes plainly until the battle
-// is decided, either way.
-constexpr int kPatientTurns = 120;  // without bringing the foes lower than ever before
 constexpr int kMostTurns = 5000;
-
-double foesHealth(const combat::BattleState& battle) {
-    double health = 0;
-    for (const combat::Combatant& foe : battle.foes) health += foe.standing ? foe.hp : 0;
-    return health;
-}
 
 }  // namespace
 
@@ -71,9 +61,8 @@ void Onlooker::fight() {
     const std::string sight =
         combat.bossFight ? "boss-" + player_.field().currentBossName : "battle-" + player_.field().combatMap;
     ++battles;
-    double lowest = foesHealth(*combat.battle());
-    bool patient = true;
-    for (int turns = 0, fruitless = 0; !combat.battle()->decided(); ++turns) {
+    Patience patience;
+    for (int turns = 0; !combat.battle()->decided(); ++turns) {
         if (turns > kMostTurns) throw Stuck("the battle does not end");
         const auto herosTurn = [&combat] {
             return combat.battle()->acting != nullptr && combat.battle()->acting->hero != nullptr;
@@ -85,11 +74,7 @@ void Onlooker::fight() {
             return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd";
         });
         player_.look(sight);
-        const double health = foesHealth(*combat.battle());
-        fruitless = health < lowest ? 0 : fruitless + 1;
-        lowest = std::min(lowest, health);
-        patient = patient && fruitless < kPatientTurns;
-        takeTurn(patient ? tactics : blow);
+        takeTurn(patience.movesFor(*combat.battle(), tactics));
     }
 
     if (!combat.battle()->won()) {
@@ -106,8 +91,8 @@ void Onlooker::fight() {
     while (combat.battle() != nullptr) pickLevelUp();
 }
 
-void Onlooker::takeTurn(Tactics chosen) {
-    for (const std::string& name : chosen(*player_.screens().combat.battle())) {
+void Onlooker::takeTurn(const std::vector<std::string>& taps) {
+    for (const std::string& name : taps) {
         player_.tap(name);
         if (name.starts_with("GUI")) player_.look(name);
     }

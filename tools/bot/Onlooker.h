@@ -13,7 +13,6 @@ public:
     /// Goes on until the party stands on a floor or the world map shows.
     void settle();
 
-    using Tactics = std::vector<std::string> (*)(const combat::BattleState&);
     Tactics tactics = bestMove;
 
     int battles = 0;
@@ -23,7 +22,7 @@ public:
 private:
     bool answer();
     void fight();
-    void takeTurn(Tactics chosen);
+    void takeTurn(const std::vector<std::string>& taps);
     void pickLevelUp();
 
     Player& player_;

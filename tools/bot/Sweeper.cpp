@@ -42,7 +42,7 @@ Taps combo(const combat::BattleState& battle) {
 struct Hunt {
     StatClass::Counter counter;
     double beyond;
-    Onlooker::Tactics tactics;
+    Tactics tactics;
 };
 
 constexpr Hunt kHunts[] = {
@@ -77,7 +77,7 @@ void Sweeper::sweepWorld() {
 }
 
 void Sweeper::raiseCounters() {
-    const Onlooker::Tactics usual = onlooker_.tactics;
+    const Tactics usual = onlooker_.tactics;
     for (const Hunt& hunt : kHunts) {
         onlooker_.tactics = hunt.tactics;
         movesLeft_ = kMostMovesForACounter;

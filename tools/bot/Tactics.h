@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,23 @@ std::vector<std::string> bestMove(const combat::BattleState& battle);
 std::string firstFoe(const combat::BattleState& battle);
 /// A plain attack on the first foe standing.
 std::vector<std::string> blow(const combat::BattleState& battle);
+
+using Tactics = std::vector<std::string> (*)(const combat::BattleState&);
+
+/// Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
+/// fighter whom the boss fells again. There is no running away, so once a party's tactics have gone on for long without
+/// bringing the foes lower than ever before, it only strikes plainly until the battle is decided, either way.
+class Patience {
+public:
+    /// The moves of a hero's turn, in a battle that began with the first call.
+    std::vector<std::string> movesFor(const combat::BattleState& battle, Tactics tactics);
+
+private:
+    static constexpr int kPatientTurns = 120;
+
+    std::optional<double> lowest_;  ///< the foes' health at their lowest
+    int fruitless_ = 0;
+    bool patient_ = true;
+};
 
 }  // namespace rudi::bot

@@ -17,7 +17,6 @@ namespace rudi::soak {
 namespace {
 
 // A party that heals as fast as it is hurt gives up after a while and only charges, so that the foes can end it.
-constexpr int kPatientTicks = 15 * 60 * kTicksPerSecond;
 constexpr int kMostTicks = 4 * 60 * 60 * kTicksPerSecond;
 
 struct Fight {
@@ -107,6 +106,7 @@ std::string fight(const Fight& fight, int round, int& wins) {
     for (CharacterClass* hero : screen.Character) dress(*hero, state.catalogue, foesLevel, game.random);
     screen.CombatGo();
 
+    bot::Patience patience;
     for (int ticks = 0; screen.battle() != nullptr; game.run(5), ticks += 5) {
         if (ticks > kMostTicks) return "it can be neither won nor lost:" + standing(*screen.battle());
         if (screen.battle()->decided()) {
@@ -114,8 +114,7 @@ std::string fight(const Fight& fight, int round, int& wins) {
         } else if (const auto* acting = screen.battle()->acting; acting != nullptr && acting->hero != nullptr) {
             const auto menus = game.shown("COMBATBUTTONS");
             if (menus.empty() || menus.front()->currentLabel() != "guiButtonsEnd") continue;
-            const std::vector<std::string> idle{"GUIchargeButton"};
-            for (const std::string& name : ticks < kPatientTicks ? bot::bestMove(*screen.battle()) : idle) {
+            for (const std::string& name : patience.movesFor(*screen.battle(), bot::bestMove)) {
                 if (!game.tap(name)) return name + " cannot be tapped";
             }
         }
