@@ -64,6 +64,31 @@ TEST_F(Picture, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
     EXPECT_THAT(following.draw(*stage.root()), testing::IsEmpty());
 }
 
+TEST_F(Picture, AMirroredPieceLooksAsItsDrawingMirrored) {
+    // Foes face left: a piece flipped by its placing, at rest and turned, against one whose drawing is flipped itself.
+    constexpr const char* kFoe = "<path d='M 0 0 L 40 10 L 12 30 Z' fill='#cc3311'/><circle cx='30' cy='-5' r='6'/>";
+    const auto foe = [&](const std::string& placing, const std::string& inside) {
+        return make(("{\"children\": [{\"svg\": \"<g transform='" + inside + "'>" + kFoe + "</g>\", " + placing + "}]}")
+                        .c_str());
+    };
+    const struct {
+        const char* at;
+        double rotate;
+    } cases[] = {{"[120.25, 90]", 0}, {"[300, 200]", 25}};
+    for (const auto& c : cases) {
+        const std::string where = std::string("\"at\": ") + c.at + ", \"rotate\": " + std::to_string(c.rotate);
+        const ClipPtr flipped = foe(where + ", \"scale\": [-1.5, 1.5]", "");
+        Canvas mirrored(720, 500);
+        mirrored.draw(*stage.root());
+        stage.root()->removeChild(flipped);
+        const ClipPtr drawn = foe(where + ", \"scale\": 1.5", "scale(-1 1)");
+        Canvas plain(720, 500);
+        plain.draw(*stage.root());
+        stage.root()->removeChild(drawn);
+        EXPECT_EQ(differingPixels(mirrored, plain), 0) << c.rotate;
+    }
+}
+
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
     const ClipPtr floor = make(R"({"still": true, "box": [0, 0, 40000, 320], "fill": "#336633"})");
     Canvas canvas(960, 640);
