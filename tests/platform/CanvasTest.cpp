@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/SvgPainting.h"
 #include "stage/Fixture.h"
 
 namespace rudi {
@@ -87,6 +88,33 @@ TEST_F(Picture, AMirroredPieceLooksAsItsDrawingMirrored) {
         stage.root()->removeChild(drawn);
         EXPECT_EQ(differingPixels(mirrored, plain), 0) << c.rotate;
     }
+}
+
+TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
+    // Both translucent, as the library confines such a group to the area that it is asked to draw: a piece of scenery
+    // too large to keep whole, which four tiles cut, and a drawing large enough to be made in two bands.
+    make(
+        R"({"still": true, "children": [{"svg": "<g opacity='0.5'><circle cx='128' cy='128' r='90' fill='#ff0000'/></g>"}]})");
+    make(
+        R"({"children": [{"svg": "<g opacity='0.5'><rect x='230' y='10' width='240' height='160' fill='#0000ff'/></g>"}]})");
+    Canvas(96, 64).draw(*stage.root());  // which measures the drawings
+    Canvas canvas(960, 640);
+    const std::size_t before = documentsParsed();
+    canvas.draw(*stage.root());
+    EXPECT_EQ(documentsParsed() - before, 2U);
+    const auto near = [&](int x, int y, Color expected) {
+        const Color found = colorAt(canvas, x, y);
+        for (unsigned shift = 0; shift < 24; shift += 8) {
+            if (std::abs(static_cast<int>(found >> shift & 0xffU) - static_cast<int>(expected >> shift & 0xffU)) > 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& [x, y] : {std::pair{200, 200}, {312, 200}, {200, 312}, {312, 312}}) {
+        EXPECT_TRUE(near(x, y, 0x800000)) << x << ' ' << y;
+    }
+    for (const int y : {60, 300}) EXPECT_TRUE(near(600, y, 0x000080)) << y;
 }
 
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
