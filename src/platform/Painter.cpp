@@ -12,7 +12,9 @@
 namespace rudi {
 namespace {
 
-constexpr double kCachedPictures = 9;      // the cache holds as many pixels as this many whole pictures
+constexpr double kCachedPictures = 7;  // the cache holds as many pixels as this many whole pictures
+// Of those, tiles enough for a view of the floor outlast a battle: the last fight alone needs four pictures' worth.
+constexpr double kKeptTilePictures = 2;
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
 // Each band walks all that is shown and sets up each piece anew, so more bands cost more processor time for what they
@@ -132,7 +134,8 @@ std::vector<Tile> inOrderOfNeed(std::vector<Tile> tiles, Point middle, Point hea
 
 Painter::Painter(Point zoom, double pixels)
     : planner_(zoom, pixels),
-      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))),
+      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures)),
+             static_cast<std::size_t>(pixels * 4 * kKeptTilePictures)),
       workers_(Workers::helpersHere()) {
     keepHeapsLean();
 }

@@ -82,8 +82,13 @@ SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery
     const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
     plan.middle = wanted.centre();
     const auto keyOfTile = [&](const Rect& tile) {
-        return RasterCache::Key{scenery, plan.scale.x, plan.scale.y, static_cast<int>(tile.x / kTileSize),
-                                static_cast<int>(tile.y / kTileSize)};
+        return RasterCache::Key{scenery,
+                                plan.scale.x,
+                                plan.scale.y,
+                                static_cast<int>(tile.x / kTileSize),
+                                static_cast<int>(tile.y / kTileSize),
+                                {},
+                                true};
     };
     bool baking = false;
     for (const Rect& tile : tilesOver(wanted)) {
