@@ -65,6 +65,27 @@ TEST_F(Picture, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
     EXPECT_THAT(following.draw(*stage.root()), testing::IsEmpty());
 }
 
+TEST_F(Picture, TwoChangesFarApartRepaintTwoBoxesThatDoNotOverlap) {
+    make(R"({"box": [0, 0, 480, 320], "fill": "#223344"})");
+    const ClipPtr left = make(R"({"box": [0, 0, 20, 20], "fill": "#ff0000", "at": [10, 10]})");
+    const ClipPtr right = make(R"({"box": [0, 0, 20, 20], "fill": "#00ff00", "at": [440, 280]})");
+    Canvas canvas(960, 640);
+    canvas.draw(*stage.root());
+    left->x += 4;
+    right->y -= 4;
+    const std::vector<Rect> boxes = canvas.draw(*stage.root());
+    double painted = 0;
+    for (const Rect& box : boxes) {
+        painted += box.width * box.height;
+        for (const Rect& other : boxes) EXPECT_TRUE(&box == &other || box.intersected(other).empty());
+    }
+    // Each move covers 48 by 40 pixels and a rim of two: far less than the box round both.
+    EXPECT_LE(painted, 2 * 52.0 * 56);
+    Canvas fresh(960, 640);
+    fresh.draw(*stage.root());
+    EXPECT_EQ(differingPixels(canvas, fresh), 0);
+}
+
 TEST_F(Picture, AMirroredPieceLooksAsItsDrawingMirrored) {
     // Foes face left: a piece flipped by its placing, at rest and turned, against one whose drawing is flipped itself.
     constexpr const char* kFoe = "<path d='M 0 0 L 40 10 L 12 30 Z' fill='#cc3311'/><circle cx='30' cy='-5' r='6'/>";
