@@ -11,27 +11,54 @@ namespace {
 
 using Items = std::vector<DisplayItem>;
 
-/// Adds a box, merging it with those it overlaps, so that no pixel is painted twice.
-void addDamage(std::vector<Rect>& boxes, Rect box) {
-    if (box.empty()) return;
-    for (auto other = boxes.begin(); other != boxes.end();) {
-        if (!other->overlaps(box)) {
-            ++other;
-            continue;
+/// What changed between two frames, as boxes of whole pixels that do not overlap, so that no pixel is painted twice
+/// and few that stayed as they were are painted at all: merged into the one box round them, the sprites of a battle
+/// repainted three quarters of the picture. Boxes that overlap are merged where the box round them adds little, as
+/// each box costs a walk over all that is shown.
+class Damage {
+public:
+    void add(Rect box) {
+        if (box.empty()) return;
+        for (auto other = boxes_.begin(); other != boxes_.end();) {
+            const Rect both = box.united(*other);
+            if (!other->overlaps(box) || area(both) > area(box) + area(*other) + kSlack) {
+                ++other;
+                continue;
+            }
+            box = both;
+            boxes_.erase(other);
+            other = boxes_.begin();
         }
-        box = box.united(*other);
-        boxes.erase(other);
-        other = boxes.begin();
+        boxes_.push_back(box);
     }
-    boxes.push_back(box);
-}
+
+    std::vector<Rect> boxes() const {
+        const Owned<cairo_region_t, cairo_region_destroy> region(cairo_region_create());
+        for (const Rect& box : boxes_) {
+            const cairo_rectangle_int_t whole{static_cast<int>(box.x), static_cast<int>(box.y),
+                                              static_cast<int>(box.width), static_cast<int>(box.height)};
+            cairo_region_union_rectangle(region.get(), &whole);
+        }
+        std::vector<Rect> boxes;
+        for (int i = 0; i < cairo_region_num_rectangles(region.get()); ++i) {
+            cairo_rectangle_int_t box{};
+            cairo_region_get_rectangle(region.get(), i, &box);
+            boxes.push_back({1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height});
+        }
+        return boxes;
+    }
+
+private:
+    static constexpr double kSlack = 48 * 48;  // pixels that a merge may add, for a walk fewer
+    static double area(const Rect& box) { return box.width * box.height; }
+
+    std::vector<Rect> boxes_;
+};
 
 std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
                                 const Rect& all) {
-    std::vector<Rect> boxes;
-    const auto damage = [&](const DisplayItem& item) {
-        addDamage(boxes, wholePixels(item.bounds.grown(2)).intersected(all));
-    };
+    Damage boxes;
+    const auto damage = [&](const DisplayItem& item) { boxes.add(wholePixels(item.bounds.grown(2)).intersected(all)); };
     // Items come and go in runs, so the common end is set aside and the rest is compared place by place.
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);
@@ -42,7 +69,7 @@ std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<c
         if (i < before.size()) damage(before[i]);
         if (i < after.size()) damage(after[i]);
     }
-    return boxes;
+    return boxes.boxes();
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 namespace rudi {
 namespace {
 
-constexpr double kCachedPictures = 9;      // the cache holds as many pixels as this many whole pictures
+constexpr double kCachedPictures = 7;  // the cache holds as many pixels as this many whole pictures
+// Of those, tiles enough for a view of the floor outlast a battle: the last fight alone needs four pictures' worth.
+constexpr double kKeptTilePictures = 2;
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
 // Each band walks all that is shown and sets up each piece anew, so more bands cost more processor time for what they
@@ -33,8 +35,8 @@ void keepHeapsLean() {
     });
 }
 
-/// A large raster is made in bands of rows on several threads, each band parsing the drawing anew, since drawing a
-/// picture-sized background alone takes longer than all the rest of a frame's new rasters together.
+/// A large raster is made in bands of rows on several threads, since drawing a picture-sized background alone takes
+/// longer than all the rest of a frame's new rasters together.
 struct Band {
     std::size_t order;
     int top;
@@ -43,35 +45,77 @@ struct Band {
 
 constexpr double kBandPixels = 256 * 256;  // a raster larger than this many is split into bands of about this size
 
-std::vector<Band> bandsOf(std::span<const Order> orders) {
+/// The bands and the cuts to tiles that one parse of a drawing serves: those of the orders with the same drawing at
+/// the same matrix. A picture-sized one is shared out among a few parses, so that a new screen waits for no one band.
+struct Sheet {
     std::vector<Band> bands;
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        const Rect& area = orders[i].order.area;
-        const auto height = static_cast<int>(area.height);
-        const int count = std::clamp(static_cast<int>(area.width * area.height / kBandPixels), 1, std::max(height, 1));
-        for (int band = 0; band < count; ++band) {
-            const int top = height * band / count;
-            bands.push_back({i, top, height * (band + 1) / count - top});
-        }
+    Rect reach;
+    double pixels = 0;
+};
+
+constexpr double kSheetPixels = 320 * 640;  // the most that one parse draws alone, as long as there are bands to spare
+
+std::vector<Band> bandsOf(const Order& order, std::size_t index) {
+    const Rect& area = order.order.area;
+    const auto height = static_cast<int>(area.height);
+    const int count = std::clamp(static_cast<int>(area.width * area.height / kBandPixels), 1, std::max(height, 1));
+    std::vector<Band> bands;
+    for (int band = 0; band < count; ++band) {
+        const int top = height * band / count;
+        bands.push_back({index, top, height * (band + 1) / count - top});
     }
-    // The largest first, so that no long band is begun last.
-    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
-        return orders[a.order].order.area.width * a.rows > orders[b.order].order.area.width * b.rows;
-    });
     return bands;
 }
 
-/// Rasterises one band of an order into its rows of the order's surface.
-void rasteriseBand(const Order& order, const Band& band) {
-    if (band.top == 0 && band.rows == static_cast<int>(order.order.area.height)) {
-        rasterise(order.order, order.made.get());
-        return;
+std::vector<Sheet> sheetsOf(std::span<const Order> orders) {
+    const auto drawnAlike = [](const Order& a, const Order& b) {
+        return a.key.source == b.key.source && a.order.matrix == b.order.matrix && a.order.tint == b.order.tint &&
+               a.order.tintAmount == b.order.tintAmount;
+    };
+    std::vector<Sheet> sheets;
+    std::vector<std::size_t> first;  // the order that each sheet began with
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        std::size_t sheet = 0;
+        while (sheet < sheets.size() && !drawnAlike(orders[first[sheet]], orders[i])) ++sheet;
+        if (sheet == sheets.size()) {
+            sheets.push_back({{}, orders[i].order.area});
+            first.push_back(i);
+        }
+        for (const Band& band : bandsOf(orders[i], i)) {
+            const Rect& area = orders[i].order.area;
+            sheets[sheet].bands.push_back(band);
+            sheets[sheet].pixels += area.width * band.rows;
+        }
+        sheets[sheet].reach = sheets[sheet].reach.united(orders[i].order.area);
     }
-    RasterOrder part = order.order;
-    part.area.y += band.top;
-    part.area.height = band.rows;
-    const Surface rows(cairo_surface_create_for_rectangle(order.made.get(), 0, band.top, part.area.width, band.rows));
-    rasterise(part, rows.get());
+    // Split among a few parses where one would be long, and the largest first, so that no long one is begun last.
+    std::vector<Sheet> shared;
+    for (Sheet& sheet : sheets) {
+        const auto parts =
+            std::clamp<std::size_t>(static_cast<std::size_t>(sheet.pixels / kSheetPixels), 1, sheet.bands.size());
+        for (std::size_t part = 0; part < parts; ++part) {
+            Sheet& piece = shared.emplace_back(Sheet{{}, sheet.reach});
+            for (std::size_t i = part * sheet.bands.size() / parts; i < (part + 1) * sheet.bands.size() / parts; ++i) {
+                piece.bands.push_back(sheet.bands[i]);
+                piece.pixels += orders[sheet.bands[i].order].order.area.width * sheet.bands[i].rows;
+            }
+        }
+    }
+    std::stable_sort(shared.begin(), shared.end(), [](const Sheet& a, const Sheet& b) { return a.pixels > b.pixels; });
+    return shared;
+}
+
+/// Parses the sheet's drawing once and rasterises each band into its rows of its order's surface.
+void rasteriseSheet(std::span<const Order> orders, const Sheet& sheet) {
+    const ParsedDrawing drawing(orders[sheet.bands.front().order].order, sheet.reach);
+    for (const Band& band : sheet.bands) {
+        const Order& order = orders[band.order];
+        Rect part = order.order.area;
+        part.y += band.top;
+        part.height = band.rows;
+        const Surface rows(cairo_surface_create_for_rectangle(order.made.get(), 0, band.top, part.width, band.rows));
+        drawing.rasterise(part, rows.get());
+    }
 }
 
 /// The tiles that the view will reach first, as it goes on the way it goes.
@@ -90,7 +134,8 @@ std::vector<Tile> inOrderOfNeed(std::vector<Tile> tiles, Point middle, Point hea
 
 Painter::Painter(Point zoom, double pixels)
     : planner_(zoom, pixels),
-      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures))),
+      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures)),
+             static_cast<std::size_t>(pixels * 4 * kKeptTilePictures)),
       workers_(Workers::helpersHere()) {
     keepHeapsLean();
 }
@@ -320,8 +365,8 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
 
     orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
     allocate(orders, bakings.size(), cache_);
-    const std::vector<Band> bands = bandsOf(orders);
-    workers_.run(bands.size(), [&](std::size_t i) { rasteriseBand(orders[bands[i].order], bands[i]); });
+    const std::vector<Sheet> sheets = sheetsOf(orders);
+    workers_.run(sheets.size(), [&](std::size_t i) { rasteriseSheet(orders, sheets[i]); });
     std::map<RasterCache::Key, Surface> madeCuts;
     for (Order& made : orders) {
         if (made.cut) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace rudi {
 namespace {
@@ -34,11 +35,21 @@ std::size_t RasterCache::bytesFor(const Rect& area) {
     return static_cast<std::size_t>(area.width * area.height) * 4 + kOverhead;
 }
 
+void RasterCache::drop(Entries::iterator entry) {
+    bytes_ -= bytesOf(entry->second);
+    if (entry->first.tile) tileBytes_ -= bytesOf(entry->second);
+    index_.erase(entry->first);
+    entries_.erase(entry);
+}
+
 void RasterCache::makeRoom(std::size_t bytes) {
     while (bytes_ + bytes > mostBytes_ && !entries_.empty()) {
-        bytes_ -= bytesOf(entries_.back().second);
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
+        auto oldest = std::prev(entries_.end());
+        if (tileBytes_ <= keptTiles_) {
+            while (oldest != entries_.begin() && oldest->first.tile) --oldest;
+            if (oldest->first.tile) oldest = std::prev(entries_.end());  // there are only tiles
+        }
+        drop(oldest);
     }
 }
 
@@ -58,6 +69,7 @@ const Raster& RasterCache::get(const Key& key, const std::function<Raster()>& ma
     noteIfOpaque(raster);
     makeRoom(bytesOf(raster));
     bytes_ += bytesOf(raster);
+    if (key.tile) tileBytes_ += bytesOf(raster);
     entries_.emplace_front(key, std::move(raster));
     index_.emplace(key, entries_.begin());
     return entries_.front().second;

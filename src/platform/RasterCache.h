@@ -31,12 +31,15 @@ public:
         double scaleY = 1;
         int column = 0;  ///< of a tile
         int row = 0;
-        std::string text;  ///< all that tells one text from another
+        std::string text;   ///< all that tells one text from another
+        bool tile = false;  ///< of a floor's scenery
 
         auto operator<=>(const Key&) const = default;
     };
 
-    explicit RasterCache(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+    /// Up to `keptTiles` bytes of tiles are dropped only after all else: a battle's rasters, made while the floor
+    /// waits, would otherwise push out the tiles that it shows again after the battle.
+    RasterCache(std::size_t mostBytes, std::size_t keptTiles = 0) : mostBytes_(mostBytes), keptTiles_(keptTiles) {}
 
     /// The raster stays valid until the next call.
     const Raster& get(const Key& key, const std::function<Raster()>& make);
@@ -60,8 +63,12 @@ public:
 private:
     using Entries = std::list<std::pair<Key, Raster>>;
 
+    void drop(Entries::iterator entry);
+
     std::size_t mostBytes_;
+    std::size_t keptTiles_;
     std::size_t bytes_ = 0;
+    std::size_t tileBytes_ = 0;
     Entries entries_;  ///< the latest first
     std::map<Key, Entries::iterator> index_;
 };

@@ -58,10 +58,14 @@ Point RasterPlanner::rasterScale(const Matrix& matrix) const {
     return {step(std::hypot(design.a, design.b)) * zoom_.x, step(std::hypot(design.c, design.d)) * zoom_.y};
 }
 
+/// A mirrored piece, a foe facing left, gets a raster of its own that is mirrored already, so that it is placed
+/// unmirrored: cairo copies a piece at one to one many times faster than it samples one that is flipped. Turned ones
+/// are mirrored too, so that a foe that sways and stands still shares one raster.
 DrawingPlan RasterPlanner::planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const {
     const Rect& bounds = drawing->bounds();
     Point scale = rasterScale(matrix);
-    while (bounds.width * scale.x * bounds.height * scale.y > kLargestRaster * pixels_)
+    if (matrix.a * matrix.d - matrix.b * matrix.c < 0) scale.x = -scale.x;
+    while (std::abs(bounds.width * scale.x * bounds.height * scale.y) > kLargestRaster * pixels_)
         scale = {scale.x / 2, scale.y / 2};
     return {{drawing, scale.x, scale.y}, scale, wholePixels(scaling(scale).apply(bounds))};
 }
@@ -78,8 +82,13 @@ SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery
     const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
     plan.middle = wanted.centre();
     const auto keyOfTile = [&](const Rect& tile) {
-        return RasterCache::Key{scenery, plan.scale.x, plan.scale.y, static_cast<int>(tile.x / kTileSize),
-                                static_cast<int>(tile.y / kTileSize)};
+        return RasterCache::Key{scenery,
+                                plan.scale.x,
+                                plan.scale.y,
+                                static_cast<int>(tile.x / kTileSize),
+                                static_cast<int>(tile.y / kTileSize),
+                                {},
+                                true};
     };
     bool baking = false;
     for (const Rect& tile : tilesOver(wanted)) {

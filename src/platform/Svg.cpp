@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
@@ -20,6 +21,12 @@ using Document = Owned<RsvgHandle, g_object_unref>;
 [[noreturn]] void fail(GError* error) {
     const Owned<GError, g_error_free> owned(error);
     throw std::runtime_error(error != nullptr ? error->message : "not valid SVG");
+}
+
+/// The library's error, as one of the drawing's file.
+[[noreturn]] void failIn(const std::string& file, GError* error) {
+    const Owned<GError, g_error_free> owned(error);
+    throw AssetError(file, error != nullptr ? error->message : "not valid SVG");
 }
 
 thread_local bool tAhead = false;
@@ -58,6 +65,7 @@ private:
 };
 
 ParseGate gGate;
+std::atomic<std::size_t> gParsed = 0;
 
 /// A parse of its own in the gate.
 class Parsing {
@@ -77,6 +85,7 @@ Document parse(const std::string& elements, const Matrix& m) {
     const std::string text = std::move(svg).str();
     GError* error = nullptr;
     const Parsing parsing;
+    ++gParsed;
     Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     if (!document) fail(error);
     return document;
@@ -129,22 +138,44 @@ Surface blankSurface(const Rect& area) {
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
 }
 
-void rasterise(const RasterOrder& order, cairo_surface_t* pixels) {
-    const Rect& area = order.area;
-    const Context cr(cairo_create(pixels));
+struct ParsedDrawing::Document {
+    rudi::Document parsed;
+};
+
+// Parsed with the offset of the reach, the library's viewport is the reach, so that it holds every area: the library
+// confines a translucent group to its viewport.
+ParsedDrawing::ParsedDrawing(const RasterOrder& order, const Rect& reach) : order_(order), reach_(reach) {
     try {
-        const Document document = parse(order.elements, Matrix{.tx = -area.x, .ty = -area.y} * order.matrix);
-        const RsvgRectangle viewport{0, 0, area.width, area.height};
-        GError* error = nullptr;
-        if (rsvg_handle_render_document(document.get(), cr.get(), &viewport, &error) == 0) fail(error);
+        document_ = std::make_unique<Document>(
+            Document{parse(order.elements, Matrix{.tx = -reach.x, .ty = -reach.y} * order.matrix)});
     } catch (const std::runtime_error& error) {
         throw AssetError(order.file, error.what());
     }
-    if (order.tintAmount > 0) {
+}
+
+ParsedDrawing::~ParsedDrawing() = default;
+
+void ParsedDrawing::rasterise(const Rect& area, cairo_surface_t* pixels) const {
+    const Context cr(cairo_create(pixels));
+    cairo_translate(cr.get(), reach_.x - area.x, reach_.y - area.y);
+    const RsvgRectangle viewport{0, 0, reach_.width, reach_.height};
+    GError* error = nullptr;
+    if (rsvg_handle_render_document(document_->parsed.get(), cr.get(), &viewport, &error) == 0) {
+        failIn(order_.file, error);
+    }
+    if (order_.tintAmount > 0) {
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
-        setColor(cr.get(), order.tint, order.tintAmount);
+        setColor(cr.get(), order_.tint, order_.tintAmount);
         cairo_paint(cr.get());
     }
+}
+
+std::size_t documentsParsed() {
+    return gParsed;
+}
+
+void rasterise(const RasterOrder& order, cairo_surface_t* pixels) {
+    ParsedDrawing(order, order.area).rasterise(order.area, pixels);
 }
 
 }  // namespace rudi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Cairo.h"
 #include "stage/Drawing.h"
 
@@ -34,8 +36,33 @@ private:
 /// A transparent surface of the area's size.
 Surface blankSurface(const Rect& area);
 
+/// A drawing parsed once, from which several areas are rasterised: the bands of a large raster, or the tiles that a
+/// large piece of scenery crosses. Parsing a document costs about as much as drawing it, and a floor's pieces cross
+/// many tiles. It serves one thread at a time, as the library's documents may not be shared.
+class ParsedDrawing {
+public:
+    /// `reach`, in the pixels that the order's matrix maps to, holds every area that will be asked for.
+    ParsedDrawing(const RasterOrder& order, const Rect& reach);
+    ~ParsedDrawing();
+    ParsedDrawing(const ParsedDrawing&) = delete;
+    ParsedDrawing& operator=(const ParsedDrawing&) = delete;
+
+    /// Paints the pixels `area` onto a surface of that size.
+    void rasterise(const Rect& area, cairo_surface_t* pixels) const;
+
+private:
+    struct Document;
+
+    std::unique_ptr<Document> document_;
+    const RasterOrder& order_;
+    Rect reach_;
+};
+
 /// Paints the pixels `area` of a drawing that `matrix` maps into pixel coordinates, onto a surface of that size.
 void rasterise(const RasterOrder& order, cairo_surface_t* pixels);
+
+/// How many documents have been parsed so far, on all threads, measuring and rasterising.
+std::size_t documentsParsed();
 
 inline Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
     Surface pixels = blankSurface(area);

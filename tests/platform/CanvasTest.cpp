@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/SvgPainting.h"
 #include "stage/Fixture.h"
 
 namespace rudi {
@@ -62,6 +63,79 @@ TEST_F(Picture, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
     }
     following.draw(*stage.root());
     EXPECT_THAT(following.draw(*stage.root()), testing::IsEmpty());
+}
+
+TEST_F(Picture, TwoChangesFarApartRepaintTwoBoxesThatDoNotOverlap) {
+    make(R"({"box": [0, 0, 480, 320], "fill": "#223344"})");
+    const ClipPtr left = make(R"({"box": [0, 0, 20, 20], "fill": "#ff0000", "at": [10, 10]})");
+    const ClipPtr right = make(R"({"box": [0, 0, 20, 20], "fill": "#00ff00", "at": [440, 280]})");
+    Canvas canvas(960, 640);
+    canvas.draw(*stage.root());
+    left->x += 4;
+    right->y -= 4;
+    const std::vector<Rect> boxes = canvas.draw(*stage.root());
+    double painted = 0;
+    for (const Rect& box : boxes) {
+        painted += box.width * box.height;
+        for (const Rect& other : boxes) EXPECT_TRUE(&box == &other || box.intersected(other).empty());
+    }
+    // Each move covers 48 by 40 pixels and a rim of two: far less than the box round both.
+    EXPECT_LE(painted, 2 * 52.0 * 56);
+    Canvas fresh(960, 640);
+    fresh.draw(*stage.root());
+    EXPECT_EQ(differingPixels(canvas, fresh), 0);
+}
+
+TEST_F(Picture, AMirroredPieceLooksAsItsDrawingMirrored) {
+    // Foes face left: a piece flipped by its placing, at rest and turned, against one whose drawing is flipped itself.
+    constexpr const char* kFoe = "<path d='M 0 0 L 40 10 L 12 30 Z' fill='#cc3311'/><circle cx='30' cy='-5' r='6'/>";
+    const auto foe = [&](const std::string& placing, const std::string& inside) {
+        return make(("{\"children\": [{\"svg\": \"<g transform='" + inside + "'>" + kFoe + "</g>\", " + placing + "}]}")
+                        .c_str());
+    };
+    const struct {
+        const char* at;
+        double rotate;
+    } cases[] = {{"[120.25, 90]", 0}, {"[300, 200]", 25}};
+    for (const auto& c : cases) {
+        const std::string where = std::string("\"at\": ") + c.at + ", \"rotate\": " + std::to_string(c.rotate);
+        const ClipPtr flipped = foe(where + ", \"scale\": [-1.5, 1.5]", "");
+        Canvas mirrored(720, 500);
+        mirrored.draw(*stage.root());
+        stage.root()->removeChild(flipped);
+        const ClipPtr drawn = foe(where + ", \"scale\": 1.5", "scale(-1 1)");
+        Canvas plain(720, 500);
+        plain.draw(*stage.root());
+        stage.root()->removeChild(drawn);
+        EXPECT_EQ(differingPixels(mirrored, plain), 0) << c.rotate;
+    }
+}
+
+TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
+    // Both translucent, as the library confines such a group to the area that it is asked to draw: a piece of scenery
+    // too large to keep whole, which four tiles cut, and a drawing large enough to be made in two bands.
+    make(
+        R"({"still": true, "children": [{"svg": "<g opacity='0.5'><circle cx='128' cy='128' r='90' fill='#ff0000'/></g>"}]})");
+    make(
+        R"({"children": [{"svg": "<g opacity='0.5'><rect x='230' y='10' width='240' height='160' fill='#0000ff'/></g>"}]})");
+    Canvas(96, 64).draw(*stage.root());  // which measures the drawings
+    Canvas canvas(960, 640);
+    const std::size_t before = documentsParsed();
+    canvas.draw(*stage.root());
+    EXPECT_EQ(documentsParsed() - before, 2U);
+    const auto near = [&](int x, int y, Color expected) {
+        const Color found = colorAt(canvas, x, y);
+        for (unsigned shift = 0; shift < 24; shift += 8) {
+            if (std::abs(static_cast<int>(found >> shift & 0xffU) - static_cast<int>(expected >> shift & 0xffU)) > 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& [x, y] : {std::pair{200, 200}, {312, 200}, {200, 312}, {312, 312}}) {
+        EXPECT_TRUE(near(x, y, 0x800000)) << x << ' ' << y;
+    }
+    for (const int y : {60, 300}) EXPECT_TRUE(near(600, y, 0x000080)) << y;
 }
 
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
