@@ -14,15 +14,26 @@ double timed(const Callback& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace {
+
+double cpuNow(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double threadTime(const Callback& work) {
+    const double start = cpuNow(CLOCK_THREAD_CPUTIME_ID);
+    work();
+    return cpuNow(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
 Spent spent(const Callback& work) {
-    const auto cpuNow = [] {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-    };
-    const double cpuStart = cpuNow();
+    const double cpuStart = cpuNow(CLOCK_PROCESS_CPUTIME_ID);
     const double wall = timed(work);
-    return {wall, cpuNow() - cpuStart};
+    return {wall, cpuNow(CLOCK_PROCESS_CPUTIME_ID) - cpuStart};
 }
 
 double Samples::meanCpu() const {
@@ -33,6 +44,18 @@ double Samples::quantile(double share) const {
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
     return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
+}
+
+void Samples::add(const Samples& more) {
+    values.insert(values.end(), more.values.begin(), more.values.end());
+    cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());
+}
+
+void Readings::add(const Readings& more) {
+    field.add(more.field);
+    battle.add(more.battle);
+    still.add(more.still);
+    screenChanges.add(more.screenChanges);
 }
 
 Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
