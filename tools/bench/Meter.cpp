@@ -60,6 +60,7 @@ void Readings::add(const Readings& more) {
 
 Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
     : player_(player), canvas_(canvas), readings_(readings) {
+    player.harness().stage.foresight = &canvas;
     player.harness().perform = [this](Harness::Work kind, const Callback& work) {
         const Spent done = spent(work);
         frame_ += done.wall;
@@ -69,6 +70,7 @@ Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
 }
 
 Meter::~Meter() {
+    player_.harness().stage.foresight = nullptr;
     player_.harness().perform = [](Harness::Work, const Callback& work) { work(); };
 }
 
