@@ -200,6 +200,13 @@ double cpuShare(const Samples& samples) {
     return 100 * samples.meanCpu() / kFrame;
 }
 
+/// The most memory that the bench has held at once, in MiB.
+double peakRss() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 /// A scene's own figures, for what it showed.
 void printScene(const Scene& scene, const Readings& readings) {
     std::cout << sceneName(scene) << ':';
@@ -212,6 +219,7 @@ void printScene(const Scene& scene, const Readings& readings) {
     figure("screen_change_max", readings.screenChanges, readings.screenChanges.quantile(1), "ms");
     figure("cpu_field", readings.field, cpuShare(readings.field), "%");
     figure("cpu_battle", readings.battle, cpuShare(readings.battle), "%");
+    std::cout << " peak_rss_so_far " << std::setprecision(1) << peakRss() << " MiB";
     if (scene.battleCpuBudget > 0) {
         std::cout << "  (budget cpu_battle <= " << std::setprecision(0) << scene.battleCpuBudget << " %)";
     }
@@ -243,14 +251,12 @@ void run(int busyCores) {
                                         {"screen change", all.screenChanges}}) {
         if (samples.values.empty()) throw std::runtime_error(std::string("the scenes showed no ") + kind + " frames");
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     constexpr double kMostChange = 60;
     constexpr double kMostChangeBusy = 100;  // with 12 of 15 cores busy
     print("draw_p99_field", all.field.quantile(0.99), "ms", 12);
     print("draw_p99_battle", all.battle.quantile(0.99), "ms", 12);
     print("screen_change_max", all.screenChanges.quantile(1), "ms", busyCores > 0 ? kMostChangeBusy : kMostChange);
-    print("peak_rss", static_cast<double>(usage.ru_maxrss) / 1024, "MiB", 70);
+    print("peak_rss", peakRss(), "MiB", 70);
     print("cpu_moving", std::max(cpuShare(all.field), cpuShare(all.battle)), "%", 16);
     print("cpu_still", cpuShare(all.still), "%", 2);
     print("headless_ticks", headlessTicksPerSecond(), "1/s", {}, 40000);
