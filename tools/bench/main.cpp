@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 
 #include "bench/Busy.h"
@@ -155,35 +156,37 @@ double firstFrame() {
 /// The game's speed without drawing, over the first chapter of a campaign, in ticks to a second of the processor's time
 /// on the game's one thread. The library's classes are all compiled and kept, and the first floor is built, before the
 /// clock starts: otherwise a few hundred heavy ticks of first uses weigh as much as all the rest. Other programs on the
-/// machine slow the thread down even so, through the caches and cores they share, so the fastest of a few campaigns
-/// is the figure.
+/// machine slow the thread down even so, through the caches and cores they share, and now here, now there. The same
+/// seed plays the same campaign each time, tick for tick, so each tick counts with the least time it took in a few.
 double headlessTicksPerSecond() {
     constexpr int kCampaigns = 3;
     ClipLibrary& library = sharedLibrary();
     std::vector<std::shared_ptr<const ClipDefinition>> compiled;
     for (const std::string& name : library.classNames()) compiled.push_back(library.definition(name));
-    double fastest = 0;
+    std::vector<double> least;  // for each tick and tap
+    std::size_t ticks = 0;
     for (int campaign = 0; campaign < kCampaigns; ++campaign) {
         bot::Player player(1);
         bool timing = false;
-        double time = 0;
-        std::uint64_t ticks = 0;
+        std::vector<double> times;
         player.harness().perform = [&](Harness::Work kind, const Callback& work) {
             timing = timing || player.field().visiting();
             if (!timing) {
                 work();
                 return;
             }
-            time += threadTime(work);
-            if (kind == Harness::Work::tick) ++ticks;
+            times.push_back(threadTime(work));
+            if (campaign == 0 && kind == Harness::Work::tick) ++ticks;
         };
         std::cout.setstate(std::ios::failbit);  // the campaign's own report
         bot::Campaign(player, {.chapter = 2}).play();
         std::cout.clear();
-        if (ticks == 0) throw std::runtime_error("the campaign never reached a floor");
-        fastest = std::max(fastest, static_cast<double>(ticks) * 1000 / time);
+        if (times.empty()) throw std::runtime_error("the campaign never reached a floor");
+        if (campaign > 0 && times.size() != least.size()) throw std::runtime_error("the campaign went otherwise");
+        if (campaign == 0) least = times;
+        for (std::size_t i = 0; i < times.size(); ++i) least[i] = std::min(least[i], times[i]);
     }
-    return fastest;
+    return static_cast<double>(ticks) * 1000 / std::accumulate(least.begin(), least.end(), 0.0);
 }
 
 /// Prints a figure and, if it has one, its budget on this kind of machine: `most` for one that must stay at or below,
