@@ -20,6 +20,8 @@ constexpr std::size_t kShareOfCache =
 // A picture about to be shown takes up to half of it: a floor's screenful of tiles and the whole drawings on them.
 constexpr std::size_t kShareForeseen = 2;
 constexpr std::size_t kMostForeseen = 3;  // pictures waiting to be made; an older one is dropped
+// How long a frame that shows what is being made ahead waits for it before making it itself.
+constexpr auto kPatience = std::chrono::milliseconds(20);
 constexpr double kPicturesHeld = 1;  // the foreseen drawings held beside the cache: as much as a battle's background
 
 /// Calls `each` with every drawing that the items show.
@@ -33,6 +35,11 @@ void eachDrawing(std::span<const DisplayItem> items, const Each& each) {
 /// Beside the thread that shares out the work: half the cores, so that the game's own frames keep theirs.
 std::size_t helpers() {
     return std::max<std::size_t>(Workers::helpersHere() / 2, 1);
+}
+
+/// Of the free cores likewise half, with the sharing thread among them.
+std::size_t freeHalf() {
+    return std::max<std::size_t>(freeCores() / 2, 1);
 }
 
 }  // namespace
@@ -198,7 +205,7 @@ void AheadBaker::launch(std::unique_ptr<Batch> batch, RasterCache& cache) {
 
     Batch* work = batch.get();
     batch->done = std::async(std::launch::async, [work] {
-        Workers helpers(rudi::helpers());
+        Workers helpers(rudi::helpers(), freeHalf);
         helpers.run(work->pieces(), [work](std::size_t piece) {
             const WorkingAhead ahead;
             work->make(piece);
@@ -214,8 +221,9 @@ void AheadBaker::take(std::span<const DisplayItem> shown, RasterCache& cache) {
         eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
             showsAny = showsAny || batch_->ordered.contains(planner_->planFor(drawing, item.matrix).key);
         });
-        // Making them again beside the helpers would only slow them down.
-        if (showsAny) batch_->done.wait();
+        // Making them again beside the helpers would only slow them down, unless the helpers are far from done, as
+        // they may be where other programs leave them little time.
+        if (showsAny) batch_->done.wait_for(kPatience);
     }
     if (!held_.empty()) {
         eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
