@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -15,10 +17,29 @@ namespace {
 
 constexpr std::size_t kShareOfCache =
     4;  // a batch takes at most a quarter of the cache, so that the frames keep theirs
+// A picture about to be shown takes up to half of it: a floor's screenful of tiles and the whole drawings on them.
+constexpr std::size_t kShareForeseen = 2;
+constexpr std::size_t kMostForeseen = 3;  // pictures waiting to be made; an older one is dropped
+// How long a frame that shows what is being made ahead waits for it before making it itself.
+constexpr auto kPatience = std::chrono::milliseconds(20);
+constexpr double kPicturesHeld = 1;  // the foreseen drawings held beside the cache: as much as a battle's background
+
+/// Calls `each` with every drawing that the items show.
+template <typename Each>
+void eachDrawing(std::span<const DisplayItem> items, const Each& each) {
+    for (const DisplayItem& item : items) {
+        if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) each(*drawing, item);
+    }
+}
 
 /// Beside the thread that shares out the work: half the cores, so that the game's own frames keep theirs.
 std::size_t helpers() {
     return std::max<std::size_t>(Workers::helpersHere() / 2, 1);
+}
+
+/// Of the free cores likewise half, with the sharing thread among them.
+std::size_t freeHalf() {
+    return std::max<std::size_t>(freeCores() / 2, 1);
 }
 
 }  // namespace
@@ -42,8 +63,35 @@ struct AheadBaker::Batch {
 
     std::vector<Order> orders;
     std::vector<std::once_flag> made;  ///< one for each order: the first tile that needs it rasterises it
+    std::vector<std::size_t> alone;    ///< orders that no tile needs, the largest first
     std::vector<Baking> tiles;
+    std::map<RasterCache::Key, std::size_t> ordered;  ///< the orders by key
+    std::size_t bytes = 0;
+    bool foreseen = false;  ///< of a picture that the game said it will show
     std::future<void> done;
+
+    std::size_t pieces() const { return alone.size() + tiles.size(); }
+
+    void make(std::size_t piece) {
+        if (piece < alone.size()) {
+            const Order& order = orders[alone[piece]];
+            std::call_once(made[alone[piece]], [&] { rasterise(order.order, order.made.get()); });
+            return;
+        }
+        const std::size_t i = piece - alone.size();
+        try {
+            tiles[i].promise.set_value(bakeTile(i));
+        } catch (...) {
+            tiles[i].promise.set_exception(std::current_exception());
+        }
+    }
+
+    /// Plans the tiles with the rasters the cache keeps, up to `mostBytes` in all.
+    void planTiles(const Scenery& scenery, Point scale, std::span<const Tile> wanted, const RasterPlanner& planner,
+                   RasterCache& cache, std::size_t mostBytes);
+    /// Plans a drawing that the cache lacks, to be made whole.
+    void planDrawing(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix, const RasterPlanner& planner,
+                     RasterCache& cache, std::size_t mostBytes);
 
     Raster bakeTile(std::size_t i) {
         const Baking& baking = tiles[i];
@@ -67,15 +115,12 @@ AheadBaker::~AheadBaker() {
     if (batch_) batch_->done.wait();
 }
 
-void AheadBaker::start(const Scenery& scenery, Point scale, std::span<const Tile> tiles, const RasterPlanner& planner,
-                       RasterCache& cache) {
-    auto batch = std::make_unique<Batch>();
-    std::map<RasterCache::Key, std::size_t> ordered;
-    std::size_t bytes = 0;
-    for (const Tile& tile : tiles) {
-        if (bytes > cache.mostBytes() / kShareOfCache) break;  // the farther ones come in a later batch
+void AheadBaker::Batch::planTiles(const Scenery& scenery, Point scale, std::span<const Tile> wanted,
+                                  const RasterPlanner& planner, RasterCache& cache, std::size_t mostBytes) {
+    for (const Tile& tile : wanted) {
+        if (bytes > mostBytes) break;  // the farther ones come in a later batch
         bytes += RasterCache::bytesFor(tile.area);
-        Batch::Baking& baking = batch->tiles.emplace_back();
+        Baking& baking = tiles.emplace_back();
         baking.tile = tile;
         baking.baked = baking.promise.get_future();
         for (const Scenery::Piece& piece : scenery.pieces()) {
@@ -90,33 +135,127 @@ void AheadBaker::start(const Scenery& scenery, Point scale, std::span<const Tile
                     {Surface(cairo_surface_reference(kept->pixels.get())), kept->area, placed, piece.alpha});
                 continue;
             }
-            const auto [made, added] = ordered.emplace(key, batch->orders.size());
+            const auto [made, added] = ordered.emplace(key, orders.size());
             if (added) {
                 bytes += RasterCache::bytesFor(area);
-                batch->orders.push_back(plan.whole ? Order{key, orderFor(*piece.drawing, scaling(whole.scale), area)}
-                                                   : Order{key, orderFor(*piece.drawing, plan.matrix, area), {}, true});
+                orders.push_back(plan.whole ? Order{key, orderFor(*piece.drawing, scaling(whole.scale), area)}
+                                            : Order{key, orderFor(*piece.drawing, plan.matrix, area), {}, true});
             }
             baking.layers.push_back({made->second, area, placed, piece.alpha});
             baking.orders.push_back(made->second);
         }
     }
+}
+
+void AheadBaker::Batch::planDrawing(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix,
+                                    const RasterPlanner& planner, RasterCache& cache, std::size_t mostBytes) {
+    const DrawingPlan plan = planner.planFor(drawing, matrix);
+    if (bytes > mostBytes || cache.use(plan.key) != nullptr || ordered.contains(plan.key)) return;
+    bytes += RasterCache::bytesFor(plan.area);
+    ordered.emplace(plan.key, orders.size());
+    alone.push_back(orders.size());
+    orders.push_back({plan.key, orderFor(*drawing, scaling(plan.scale), plan.area)});
+}
+
+void AheadBaker::start(const Scenery& scenery, Point scale, std::span<const Tile> tiles, const RasterPlanner& planner,
+                       RasterCache& cache) {
+    auto batch = std::make_unique<Batch>();
+    batch->planTiles(scenery, scale, tiles, planner, cache, cache.mostBytes() / kShareOfCache);
+    launch(std::move(batch), cache);
+}
+
+void AheadBaker::foresee(std::vector<DisplayItem> items, const Rect& area, const RasterPlanner& planner) {
+    if (foreseen_.size() == kMostForeseen) foreseen_.pop_front();
+    foreseen_.push_back({std::move(items), area, planner});
+}
+
+void AheadBaker::startForeseen(RasterCache& cache) {
+    auto batch = std::make_unique<Batch>();
+    batch->foreseen = true;
+    const Foreseen next = std::move(foreseen_.front());
+    foreseen_.pop_front();
+    planner_ = next.planner;
+    const std::size_t most = cache.mostBytes() / kShareForeseen;
+    for (const DisplayItem& item : next.items) {
+        if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
+            const SceneryPlan plan = next.planner.planFor(*scenery, item, next.area, cache);
+            std::vector<Tile> lacking;
+            std::ranges::copy_if(plan.shown, std::back_inserter(lacking),
+                                 [&](const Tile& tile) { return !cache.has(tile.key); });
+            batch->planTiles(**scenery, plan.scale, lacking, next.planner, cache, most);
+        }
+    }
+    eachDrawing(next.items, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
+        batch->planDrawing(drawing, item.matrix, next.planner, cache, most);
+    });
+    std::ranges::stable_sort(batch->alone, std::greater<>(), [&](std::size_t order) {
+        const Rect& area = batch->orders[order].order.area;
+        return area.width * area.height;
+    });
+    if (batch->pieces() == 0) {
+        if (!foreseen_.empty()) startForeseen(cache);
+        return;
+    }
+    launch(std::move(batch), cache);
+}
+
+void AheadBaker::launch(std::unique_ptr<Batch> batch, RasterCache& cache) {
     allocate(batch->orders, batch->tiles.size(), cache);
     batch->made = std::vector<std::once_flag>(batch->orders.size());
 
     Batch* work = batch.get();
     batch->done = std::async(std::launch::async, [work] {
-        Workers helpers(rudi::helpers());
-        helpers.run(work->tiles.size(), [work](std::size_t i) {
+        Workers helpers(rudi::helpers(), freeHalf);
+        helpers.run(work->pieces(), [work](std::size_t piece) {
             const WorkingAhead ahead;
-            try {
-                work->tiles[i].promise.set_value(work->bakeTile(i));
-            } catch (...) {
-                work->tiles[i].promise.set_exception(std::current_exception());
-            }
+            work->make(piece);
         });
         malloc_trim(0);  // the helpers' heaps would otherwise keep what they parsed
     });
     batch_ = std::move(batch);
+}
+
+void AheadBaker::take(std::span<const DisplayItem> shown, RasterCache& cache) {
+    if (batch_ && batch_->foreseen) {
+        bool showsAny = false;
+        eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
+            showsAny = showsAny || batch_->ordered.contains(planner_->planFor(drawing, item.matrix).key);
+        });
+        // Making them again beside the helpers would only slow them down, unless the helpers are far from done, as
+        // they may be where other programs leave them little time.
+        if (showsAny) batch_->done.wait_for(kPatience);
+    }
+    if (!held_.empty()) {
+        eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
+            const RasterCache::Key key = planner_->planFor(drawing, item.matrix).key;
+            const auto held = held_.find(key);
+            if (held == held_.end() || cache.has(key)) return;
+            cache.get(key, [&] {
+                return Raster{Surface(cairo_surface_reference(held->second.pixels.get())), held->second.area};
+            });
+        });
+    }
+    take(cache);
+    // Not beside the frame that shows a new screen, which has rasters of its own to make.
+    if (busy() || foreseen_.empty()) return;
+    bool lacking = false;
+    eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
+        lacking = lacking || !cache.has(foreseen_.front().planner.planFor(drawing, item.matrix).key);
+    });
+    if (!lacking) startForeseen(cache);
+}
+
+void AheadBaker::hold(const RasterCache::Key& key, const Raster& raster, std::size_t mostBytes) {
+    if (held_.contains(key)) return;
+    heldBytes_ += RasterCache::bytesFor(raster.area);
+    held_.emplace(key, Raster{Surface(cairo_surface_reference(raster.pixels.get())), raster.area});
+    heldOrder_.push_back(key);
+    while (heldBytes_ > mostBytes && !heldOrder_.empty()) {
+        const auto oldest = held_.find(heldOrder_.front());
+        heldBytes_ -= RasterCache::bytesFor(oldest->second.area);
+        held_.erase(oldest);
+        heldOrder_.pop_front();
+    }
 }
 
 void AheadBaker::take(RasterCache& cache) {
@@ -132,8 +271,12 @@ void AheadBaker::take(RasterCache& cache) {
         cache.get(baking.tile.key, [&] { return baking.baked.get(); });
     }
     if (!all || batch_->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::size_t mostHeld =
+        batch_->foreseen ? RasterCache::bytesFor({0, 0, kPicturesHeld * planner_->pixels(), 1}) : 0;
     for (Order& made : batch_->orders) {
-        if (!made.cut) cache.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
+        if (made.cut) continue;
+        const Raster& kept = cache.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
+        if (batch_->foreseen) hold(made.key, kept, mostHeld);
     }
     batch_.reset();
 }

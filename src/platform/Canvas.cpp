@@ -100,6 +100,11 @@ std::vector<Rect> Canvas::draw(const Clip& root) {
     return damage;
 }
 
+void Canvas::foresee(const Clip& clip) {
+    const Rect all{0, 0, 1.0 * width_, 1.0 * height_};
+    state_->painter.foresee(displayList(clip, view_, all), all);
+}
+
 std::uint8_t* Canvas::pixels() const {
     return cairo_image_surface_get_data(state_->surface.get());
 }

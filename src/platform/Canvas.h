@@ -6,18 +6,24 @@
 #include <vector>
 
 #include "stage/Clip.h"
+#include "stage/Devices.h"
 
 namespace rudi {
 
-/// A picture in memory that follows a display tree, repainting only what has changed.
-class Canvas {
+/// A picture in memory that follows a display tree, repainting only what has changed, and making ahead the rasters
+/// of what the game says it will show.
+class Canvas final : public Foresight {
 public:
     /// Shows `design` stretched over all its pixels.
     Canvas(int width, int height, const Rect& design = {0, 0, kStageWidth, kStageHeight});
-    ~Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     /// Brings the picture up to date and gives the boxes of pixels that changed.
     std::vector<Rect> draw(const Clip& root);
+    /// Makes the rasters of `clip`, as this picture would show it, on helper threads between frames.
+    void foresee(const Clip& clip) override;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -302,7 +302,7 @@ std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const 
 }
 
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
-    ahead_.take(cache_);
+    ahead_.take(items, cache_);
     std::vector<Order> orders;
     std::vector<Order> cuts;
     std::set<RasterCache::Key> ordered;

@@ -28,6 +28,8 @@ public:
     /// Makes, several at a time, the rasters that painting the items into `areas` needs and has not kept. A new screen
     /// needs dozens at once.
     void prepare(std::span<const DisplayItem> items, std::span<const Rect> areas);
+    /// Makes the rasters of `items`, a picture about to be shown in `area`, on helper threads while the game goes on.
+    void foresee(std::vector<DisplayItem> items, const Rect& area) { ahead_.foresee(std::move(items), area, planner_); }
 
     /// Paints the boxes `areas` of `target` anew with the items that reach into them: a large picture in bands, on
     /// several threads at once.

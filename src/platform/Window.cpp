@@ -60,6 +60,7 @@ Window::Window(const std::string& title, Stage& stage, ApplicationEvents events)
 }
 
 Window::~Window() {
+    stage_.foresight = nullptr;
     SDL_DestroyWindow(window_);
 }
 
@@ -160,8 +161,10 @@ void Window::draw() {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (screen == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     if (!canvas_ || canvas_->width() != screen->w || canvas_->height() != screen->h) {
+        stage_.foresight = nullptr;
         canvas_.reset();
         canvas_ = std::make_unique<Canvas>(screen->w, screen->h);
+        stage_.foresight = canvas_.get();
     }
 
     std::vector<SDL_Rect> changed;

@@ -9,6 +9,8 @@
 
 namespace rudi {
 
+class Clip;
+
 enum class Key { back, other };
 
 /// Plays sound files, named by their paths under the assets folder.
@@ -33,6 +35,16 @@ public:
     virtual std::optional<std::string> read(const std::string& name) = 0;
     /// Replaces the text in one step and says whether that worked. If not, the old text stays.
     virtual bool replace(const std::string& name, const std::string& text) = 0;
+};
+
+/// Makes the pictures of what the game is about to show while it goes on, so that the frame that shows it need not wait
+/// for them. It may also do nothing.
+class Foresight {
+public:
+    virtual ~Foresight() = default;
+    /// `clip` will soon be shown, placed on the stage as it is now. It is looked at during the call only, but the game
+    /// keeps it, or another clip of its class, alive until it is shown, so that the pictures made are of its drawings.
+    virtual void foresee(const Clip& clip) = 0;
 };
 
 /// Finds how far a piece of SVG reaches.

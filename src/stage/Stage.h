@@ -31,6 +31,8 @@ public:
     Random& random;
     Mixer& mixer;
     Storage& storage;
+    /// The window's canvas, or nothing where nobody paints.
+    Foresight* foresight = nullptr;
 
     /// Hears every pointer event, also one that hits nothing.
     const ClipPtr& root() const { return root_; }
@@ -48,6 +50,11 @@ public:
     ClipPtr create(std::shared_ptr<const ClipDefinition> definition);
     ClipPtr createContainer();
     ClipPtr createText(std::string words, const TextFormat& format);
+
+    /// Tells the foresight, if there is one, that `clip`, placed as it stands, is shown soon.
+    void foresee(const Clip& clip) const {
+        if (foresight != nullptr) foresight->foresee(clip);
+    }
 
     // Time. Each handle can be given a callback, or be awaited by a sequence.
 

@@ -1,7 +1,9 @@
 #include "platform/Canvas.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/SvgPainting.h"
 #include "stage/Fixture.h"
@@ -144,6 +146,34 @@ TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
     for (; floor->x > -20000; floor->x -= 400) canvas.draw(*stage.root());
     EXPECT_EQ(colorAt(canvas, 500, 300), 0x336633U);
     EXPECT_LT(canvas.cachedBytes(), 24'000'000U);
+}
+
+// A picture that the game says it will show is made by the helpers while frames go by, so that the frame that shows it
+// makes no raster of its own, and shows it as a frame without foresight would.
+TEST_F(Picture, WhatIsForeseenIsMadeBeforeItIsShownAndTheFrameThatShowsItMakesNothing) {
+    make(R"({"svg": "<rect width='40' height='40' fill='#30a030'/>"})");
+    Canvas canvas(960, 640);
+    canvas.draw(*stage.root());
+    const ClipPtr next = stage.create(stage.library.compile(Json::parse(R"({"children": [
+        {"svg": "<rect width='480' height='320' fill='#2040c0'/><circle cx='240' cy='160' r='100' fill='#c04020'/>"},
+        {"svg": "<circle r='20' fill='#f0f000'/>", "at": [400, 60]}]})")));
+    canvas.foresee(*next);
+    const std::size_t before = canvas.cachedBytes();
+    for (int frame = 0; frame < 1000 && canvas.cachedBytes() < before + 960 * 640 * 4; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        canvas.draw(*stage.root());
+    }
+    const std::size_t made = canvas.cachedBytes();
+    ASSERT_GE(made, before + 960 * 640 * 4) << "the background was not made ahead";
+
+    stage.root()->addChild(next);
+    canvas.draw(*stage.root());
+    EXPECT_EQ(canvas.cachedBytes(), made) << "the frame that showed it made rasters";
+    Canvas fresh(960, 640);
+    fresh.draw(*stage.root());
+    EXPECT_EQ(differingPixels(canvas, fresh), 0);
+    EXPECT_EQ(colorAt(canvas, 480, 320), 0xc04020U);
+    EXPECT_EQ(colorAt(canvas, 800, 120), 0xf0f000U);
 }
 
 TEST_F(Picture, TextThatOverflowsItsBoxIsFoundUnlessItMayShrink) {

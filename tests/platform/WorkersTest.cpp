@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace rudi {
 namespace {
@@ -37,6 +41,33 @@ TEST(Workers, EachPieceIsDoneOnceAndAFailureComesBackAfterTheRest) {
                  std::runtime_error);
     EXPECT_EQ(finished, 49);
     workers.run(0, [](std::size_t) { FAIL(); });
+}
+
+// On a busy machine a round takes no more threads than there are free cores, the asking one among them, however many
+// the pool has; the pieces are still all done.
+TEST(Workers, ARoundUsesNoMoreThreadsThanTheCoresThatAreFree) {
+    std::size_t free = 0;
+    Workers workers(7, [&free] { return free; });
+    for (const std::size_t cores : {3, 1, 0, 5, 20}) {
+        free = cores;
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        std::atomic<int> done = 0;
+        workers.run(40, [&](std::size_t) {
+            {
+                const std::lock_guard lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            }
+            // Long enough that idle helpers would take pieces, were they let.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++done;
+        });
+        EXPECT_EQ(done, 40);
+        EXPECT_LE(threads.size(), std::clamp<std::size_t>(cores, 1, workers.threads())) << cores << " free";
+        EXPECT_TRUE(threads.contains(std::this_thread::get_id()));
+    }
+    EXPECT_GE(freeCores(), 1U);
+    EXPECT_LE(freeCores(), std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 }  // namespace

@@ -14,15 +14,26 @@ double timed(const Callback& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace {
+
+double cpuNow(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double threadTime(const Callback& work) {
+    const double start = cpuNow(CLOCK_THREAD_CPUTIME_ID);
+    work();
+    return cpuNow(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
 Spent spent(const Callback& work) {
-    const auto cpuNow = [] {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-    };
-    const double cpuStart = cpuNow();
+    const double cpuStart = cpuNow(CLOCK_PROCESS_CPUTIME_ID);
     const double wall = timed(work);
-    return {wall, cpuNow() - cpuStart};
+    return {wall, cpuNow(CLOCK_PROCESS_CPUTIME_ID) - cpuStart};
 }
 
 double Samples::meanCpu() const {
@@ -35,8 +46,21 @@ double Samples::quantile(double share) const {
     return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
 }
 
+void Samples::add(const Samples& more) {
+    values.insert(values.end(), more.values.begin(), more.values.end());
+    cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());
+}
+
+void Readings::add(const Readings& more) {
+    field.add(more.field);
+    battle.add(more.battle);
+    still.add(more.still);
+    screenChanges.add(more.screenChanges);
+}
+
 Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
     : player_(player), canvas_(canvas), readings_(readings) {
+    player.harness().stage.foresight = &canvas;
     player.harness().perform = [this](Harness::Work kind, const Callback& work) {
         const Spent done = spent(work);
         frame_ += done.wall;
@@ -46,6 +70,7 @@ Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
 }
 
 Meter::~Meter() {
+    player_.harness().stage.foresight = nullptr;
     player_.harness().perform = [](Harness::Work, const Callback& work) { work(); };
 }
 

@@ -15,6 +15,7 @@ struct Samples {
 
     double quantile(double share) const;
     double meanCpu() const;
+    void add(const Samples& more);
 };
 
 struct Readings {
@@ -22,6 +23,8 @@ struct Readings {
     Samples battle;
     Samples still;
     Samples screenChanges;
+
+    void add(const Readings& more);
 };
 
 /// Draws a game after each of its ticks, as the first window does, and sorts the frames' times by what they show.
@@ -44,6 +47,9 @@ private:
 
 /// The wall-clock milliseconds that something takes.
 double timed(const Callback& work);
+
+/// The milliseconds of processor time that this thread spends on something.
+double threadTime(const Callback& work);
 
 /// The milliseconds of processor time that the whole program spends, on any thread, while something is done: a
 /// frame's helpers count, also where they save the frame time on the wall.

@@ -4,11 +4,15 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <optional>
 
+#include "bench/Busy.h"
 #include "bench/Meter.h"
 #include "bot/Campaign.h"
 #include "game/Hub/Milestones.h"
@@ -18,6 +22,7 @@
 #include "harness/ScratchFolder.h"
 #include "platform/Folders.h"
 #include "records/GeneralClasses/Lookup.h"
+#include "stage/ClipLibrary.h"
 
 namespace rudi::bench {
 namespace {
@@ -30,6 +35,7 @@ struct Scene {
     std::string_view foe;   ///< what to walk to and fight
     std::string_view boss;  ///< who must be in that fight; empty for whoever the floor sends
     double partyLevel = 1;
+    double battleCpuBudget = 0;  ///< in percent of a frame, for the scene's battle alone; 0 for none of its own
 };
 
 // Crowded floors, battles of three with many effects, and the last fight, which a party below level 70 loses within
@@ -37,7 +43,7 @@ struct Scene {
 constexpr Scene kScenes[] = {
     {"forest", 2, "BOSS4", "giantBeetle", 14},
     {"swamp", 2, "enemy3", "", 14},
-    {"keepersGate", 1, "BOSS2", "tevlaSpore", 80},
+    {"keepersGate", 1, "BOSS2", "tevlaSpore", 80, 20},
 };
 
 std::string sceneName(const Scene& scene) {
@@ -147,53 +153,137 @@ double firstFrame() {
     return time;
 }
 
+/// The game's speed without drawing, over the first chapter of a campaign, in ticks to a second of the processor's time
+/// on the game's one thread. The library's classes are all compiled and kept, and the first floor is built, before the
+/// clock starts: otherwise a few hundred heavy ticks of first uses weigh as much as all the rest. Other programs on the
+/// machine slow the thread down even so, through the caches and cores they share, and now here, now there. The same
+/// seed plays the same campaign each time, tick for tick, so each tick counts with the least time it took in a few.
 double headlessTicksPerSecond() {
-    bot::Player player(1);
-    double time = 0;
-    player.harness().perform = [&time](Harness::Work, const Callback& work) { time += timed(work); };
-    std::cout.setstate(std::ios::failbit);  // the campaign's own report
-    bot::Campaign(player, {.chapter = 2}).play();
-    std::cout.clear();
-    return static_cast<double>(player.harness().stage.ticks()) * 1000 / time;
+    constexpr int kCampaigns = 3;
+    ClipLibrary& library = sharedLibrary();
+    std::vector<std::shared_ptr<const ClipDefinition>> compiled;
+    for (const std::string& name : library.classNames()) compiled.push_back(library.definition(name));
+    std::vector<double> least;  // for each tick and tap
+    std::size_t ticks = 0;
+    for (int campaign = 0; campaign < kCampaigns; ++campaign) {
+        bot::Player player(1);
+        bool timing = false;
+        std::vector<double> times;
+        player.harness().perform = [&](Harness::Work kind, const Callback& work) {
+            timing = timing || player.field().visiting();
+            if (!timing) {
+                work();
+                return;
+            }
+            times.push_back(threadTime(work));
+            if (campaign == 0 && kind == Harness::Work::tick) ++ticks;
+        };
+        std::cout.setstate(std::ios::failbit);  // the campaign's own report
+        bot::Campaign(player, {.chapter = 2}).play();
+        std::cout.clear();
+        if (times.empty()) throw std::runtime_error("the campaign never reached a floor");
+        if (campaign > 0 && times.size() != least.size()) throw std::runtime_error("the campaign went otherwise");
+        if (campaign == 0) least = times;
+        for (std::size_t i = 0; i < times.size(); ++i) least[i] = std::min(least[i], times[i]);
+    }
+    return static_cast<double>(ticks) * 1000 / std::accumulate(least.begin(), least.end(), 0.0);
 }
 
-void run() {
+/// Prints a figure and, if it has one, its budget on this kind of machine: `most` for one that must stay at or below,
+/// `least` for one that must reach it.
+void print(const std::string& name, double value, const char* unit, std::optional<double> most = {},
+           std::optional<double> least = {}) {
+    std::cout << name << ' ' << std::fixed << std::setprecision(1) << value << ' ' << unit;
+    if (most) std::cout << "  (budget <= " << std::setprecision(0) << *most << ' ' << unit << ')';
+    if (least) std::cout << "  (budget >= " << std::setprecision(0) << *least << ' ' << unit << ')';
+    std::cout << std::endl;
+}
+
+double cpuShare(const Samples& samples) {
+    return 100 * samples.meanCpu() / kFrame;
+}
+
+/// The most memory that the bench has held at once, in MiB.
+double peakRss() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// A scene's own figures, for what it showed.
+void printScene(const Scene& scene, const Readings& readings) {
+    std::cout << sceneName(scene) << ':';
+    const auto figure = [](const char* name, const Samples& samples, double value, const char* unit) {
+        if (samples.values.empty()) return;
+        std::cout << ' ' << name << ' ' << std::fixed << std::setprecision(1) << value << ' ' << unit;
+    };
+    figure("draw_p99_field", readings.field, readings.field.quantile(0.99), "ms");
+    figure("draw_p99_battle", readings.battle, readings.battle.quantile(0.99), "ms");
+    figure("screen_change_max", readings.screenChanges, readings.screenChanges.quantile(1), "ms");
+    figure("cpu_field", readings.field, cpuShare(readings.field), "%");
+    figure("cpu_battle", readings.battle, cpuShare(readings.battle), "%");
+    std::cout << " peak_rss_so_far " << std::setprecision(1) << peakRss() << " MiB";
+    if (scene.battleCpuBudget > 0) {
+        std::cout << "  (budget cpu_battle <= " << std::setprecision(0) << scene.battleCpuBudget << " %)";
+    }
+    std::cout << std::endl;
+}
+
+void run(int busyCores) {
+    // Before any thread of the bench's own.
+    const BusyCores busy(busyCores);
     // Made first, so that the game's reason for refusing one is shown.
     std::vector<std::string> saves;
     for (const Scene& scene : kScenes) saves.push_back(saveAt(scene));
     std::clog.setstate(std::ios::failbit);
-    const auto print = [](const char* name, double value, const char* unit) {
-        std::cout << name << ' ' << std::fixed << std::setprecision(1) << value << ' ' << unit << std::endl;
-    };
+    if (busyCores > 0) std::cout << "busy_cores " << busyCores << std::endl;
     print("first_frame", firstFrame(), "ms");
 
     Canvas canvas(960, 640);
-    Readings readings;
-    for (std::size_t i = 0; i < std::size(kScenes); ++i) measure(kScenes[i], saves[i], canvas, readings);
+    Readings all;
+    for (std::size_t i = 0; i < std::size(kScenes); ++i) {
+        Readings readings;
+        measure(kScenes[i], saves[i], canvas, readings);
+        printScene(kScenes[i], readings);
+        all.add(readings);
+    }
     // A figure of no frames would be no measurement.
-    for (const auto& [kind, samples] : {std::pair<const char*, const Samples&>{"field", readings.field},
-                                        {"battle", readings.battle},
-                                        {"still", readings.still},
-                                        {"screen change", readings.screenChanges}}) {
+    for (const auto& [kind, samples] : {std::pair<const char*, const Samples&>{"field", all.field},
+                                        {"battle", all.battle},
+                                        {"still", all.still},
+                                        {"screen change", all.screenChanges}}) {
         if (samples.values.empty()) throw std::runtime_error(std::string("the scenes showed no ") + kind + " frames");
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    print("draw_p99_field", readings.field.quantile(0.99), "ms");
-    print("draw_p99_battle", readings.battle.quantile(0.99), "ms");
-    print("screen_change_max", readings.screenChanges.quantile(1), "ms");
-    print("peak_rss", static_cast<double>(usage.ru_maxrss) / 1024, "MiB");
-    print("cpu_moving", 100 * std::max(readings.field.meanCpu(), readings.battle.meanCpu()) / kFrame, "%");
-    print("cpu_still", 100 * readings.still.meanCpu() / kFrame, "%");
-    print("headless_ticks", headlessTicksPerSecond(), "1/s");
+    constexpr double kMostChange = 60;
+    constexpr double kMostChangeBusy = 100;  // with 12 of 15 cores busy
+    print("draw_p99_field", all.field.quantile(0.99), "ms", 12);
+    print("draw_p99_battle", all.battle.quantile(0.99), "ms", 12);
+    print("screen_change_max", all.screenChanges.quantile(1), "ms", busyCores > 0 ? kMostChangeBusy : kMostChange);
+    print("peak_rss", peakRss(), "MiB", 70);
+    print("cpu_moving", std::max(cpuShare(all.field), cpuShare(all.battle)), "%", 16);
+    print("cpu_still", cpuShare(all.still), "%", 2);
+    print("headless_ticks", headlessTicksPerSecond(), "1/s", {}, 40000);
+}
+
+/// The number of cores to keep busy, from `--busy N`; none without it.
+int busyCoresFrom(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return 0;
+    int cores = -1;
+    if (args.size() == 2 && args[0] == "--busy") {
+        const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), cores);
+        if (error != std::errc{} || end != args[1].data() + args[1].size()) cores = -1;
+    }
+    if (cores < 0) throw std::runtime_error("usage: bench [--busy CORES]");
+    return cores;
 }
 
 }  // namespace
 }  // namespace rudi::bench
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        rudi::bench::run();
+        rudi::bench::run(rudi::bench::busyCoresFrom(argc, argv));
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         return 1;

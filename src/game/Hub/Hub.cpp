@@ -8,6 +8,7 @@
 #include "screens/Cutscene/CutsceneTable.h"
 #include "screens/GameMap/StoryLandings.h"
 #include "screens/GameMap/Walking.h"
+#include "stage/Stage.h"
 
 namespace rudi {
 namespace {
@@ -43,6 +44,7 @@ void Hub::hubMasterController() {
     Screens& s = screens_;
     WorldMapStatus& map = s.worldMap.worldMapStatus;
     GameMapStatus& field = s.gameMap.gameMapStatus;
+    if (take(s.gameMap.wayOutNear)) stage_.foresee(s.worldMap.shownMap());
     // clang-format off
     if (take(map, WorldMapStatus::statusMenu))                                 return openMenuFromWorldMap();
     if (take(s.statusMenu.statusMenuSave))                                     return openSaveScreen(lastKnown_);

@@ -41,6 +41,7 @@ void Field::build() {
     state.QuestMasterController.currentFloorName = plan.name;
     state.combatMap = plan.combatMap;
     floor.emplace(stage, plan, state);
+    foreseen.clear();  // after the floor that may have been foreseen is built
 }
 
 void Field::load() {
@@ -78,6 +79,15 @@ void Field::open() {
     }
     floor->rouseMonsters(walker->stageBounds());
     release();
+    // A battle may start at the first step, and its background is the largest picture it needs.
+    if (stage.foresight != nullptr && !state.combatMap.empty() && foreseen.empty()) {
+        foresee(stage.create(state.combatMap));
+    }
+}
+
+void Field::foresee(ClipPtr clip) {
+    stage.foresee(*clip);
+    foreseen.push_back(std::move(clip));
 }
 
 void Field::clearGameMap() {

@@ -30,6 +30,9 @@ public:
     std::optional<Floor> floor;  ///< none before the first loading, or after that of a floor that does not exist
     ClipPtr walker;
     Scope visitHandlers;  ///< dropped when the visit closes
+    /// What the field has said it will show soon: the floor's battle background and what lies beyond the stairs. They
+    /// are kept until the next floor is built, so that the clips shown then are of the same drawings.
+    std::vector<ClipPtr> foreseen;
 
     /// Builds the level and the floor that `state` names, at its start.
     void build();
@@ -37,6 +40,8 @@ public:
     void load();
     /// Puts the floor, the walker and the controls on the screen.
     void open();
+    /// Tells the stage that `clip`, placed as it will be shown, is shown soon, and keeps it.
+    void foresee(ClipPtr clip);
     void clearGameMap();
     /// Closes the visit and tells the hub why.
     void leave(GameMapStatus status);

@@ -80,6 +80,8 @@ struct FieldState {
     explicit FieldState(const ClipLibrary& library) : QuestMasterController(library) {}
 
     GameMapStatus gameMapStatus = GameMapStatus::none;
+    /// Set as the party nears a way out of the level, so that the hub has the world map made ready; the hub resets it.
+    bool wayOutNear = false;
 
     // Written by the hub and taken back.
     FieldProgress progress;

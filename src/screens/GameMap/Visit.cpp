@@ -1,6 +1,7 @@
 #include "screens/GameMap/Visit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screens/GameMap/Chests.h"
 #include "screens/GameMap/Dialogue.h"
@@ -43,6 +44,53 @@ Sequence takeStairs(Field& field, int climb) {
     state.mapStartingY = start.y;
     field.build();  // the walker came by the stairs, so it may stand where they lead
     beginVisit(field);
+}
+
+/// How near stairs or a way out the walker must come for what lies beyond to be made ready: a couple of dozen steps,
+/// which with the walk off take a second or more.
+constexpr double kNearWayOn = 240;
+
+/// Stairs, or a way out of the level, with the stretch of the floor about them on which the walker nears them.
+struct WayOn {
+    Rect near;
+    int climb = 0;  ///< 0 for the way out
+    /// The walker has been away from them: one that arrives by stairs stands beside those that lead back, and is not
+    /// heading for them.
+    bool away = false;
+    bool foreseen = false;
+};
+
+std::vector<WayOn> waysOn(Field& field) {
+    std::vector<WayOn> ways;
+    for (const auto& [child, climb] : {std::pair{"STAIRUP", 1}, {"STAIRDOWN", -1}, {"EXIT", 0}}) {
+        if (const ClipPtr& part = field.floor->part(child)) {
+            ways.push_back({boundsWithin(*field.floor->clip, *part).grown(kNearWayOn), climb});
+        }
+    }
+    return ways;
+}
+
+/// As the walker, whose box on the stage is `body`, nears stairs, the floor they lead to is made ready to be shown
+/// where the walker will arrive on it; as it nears a way out of the level, the world map. Each once in a visit, and
+/// only once the walker has been away from it.
+void foreseeWaysOn(Field& field, std::vector<WayOn>& ways, const Rect& body) {
+    FieldState& state = field.state;
+    const Rect onFloor = field.floor->clip->matrix().inverse().apply(body);
+    for (WayOn& way : ways) {
+        const bool near = way.near.overlaps(onFloor);
+        way.away = way.away || !near;
+        if (way.foreseen || !near || !way.away) continue;
+        way.foreseen = true;
+        const int next = state.currentFloor + way.climb;
+        if (way.climb == 0 || next < 0 || next > state.currentLevel.levelTopFloor()) {
+            state.wayOutNear = true;
+            continue;
+        }
+        const std::vector<Point> arrivals = arrivalsOn(state, next, way.climb);
+        ClipPtr beyond = field.stage.create(state.currentLevel.floors()[static_cast<std::size_t>(next)].clip);
+        beyond->moveTo(underWalker(arrivals.empty() ? Point{} : arrivals.front()));
+        field.foresee(std::move(beyond));
+    }
 }
 
 /// The scene that the walker has run into, if any. Of several, the others wait until this one is over.
@@ -100,6 +148,13 @@ void beginVisit(Field& field) {
     handlers.add(field.pushIcon.clip->onClick([&field](const PointerEvent&) { handleMapClicksHandler(field); }));
     handlers.add(field.stage.everyFrame([&field] { runFrame(field); }));
     handlers.add(field.stage.everyFrame([&field] { placeExitSign(field); }));
+    // Nobody makes pictures ahead where nothing is painted.
+    if (field.stage.foresight != nullptr) {
+        handlers.add(
+            field.stage.everyFrame([&field, ways = waysOn(field), body = field.walker->stageBounds()]() mutable {
+                if (field.mayWalk()) foreseeWaysOn(field, ways, body);
+            }));
+    }
 }
 
 }  // namespace rudi

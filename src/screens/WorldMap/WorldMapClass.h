@@ -32,6 +32,8 @@ public:
     double startingY = 0;
 
     void WorldMapGo();
+    /// The map as `WorldMapGo` shows it, for making it ready before it is shown.
+    const Clip& shownMap() const { return *map_; }
 
 private:
     bool isOpen(const WorldMapPlace& place) const;

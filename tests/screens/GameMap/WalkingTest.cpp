@@ -147,6 +147,43 @@ TEST_F(Stairs, PastEitherEndOfTheLevelAreAWayOutLikeTheExit) {
     }
 }
 
+/// Hears what the field says it will show.
+struct Foreseer final : Foresight {
+    std::vector<std::pair<std::string, Point>> seen;
+    void foresee(const Clip& clip) override { seen.emplace_back(clip.className(), clip.position()); }
+};
+
+// Entering a floor makes its battle background ready; nearing stairs, the floor that they lead to, as it will be shown
+// on arriving; nearing a way out, the world map. The stairs that the walker arrives beside lead back, and are not
+// foreseen while it stays there.
+TEST_F(Stairs, WhatLiesBeyondIsForeseenAsTheWalkerNearsIt) {
+    enter("prisonBargeLowerDeck", {{"STAIRUP", {400, -20, 20, 40}}, {"STAIRDOWN", {-80, -20, 20, 40}}});
+    Foreseer foreseer;
+    game->stage.foresight = &foreseer;
+    rebuildAt(kOrigin);
+    // As the field makes it, whether or not these floors' library has it.
+    const auto background = [&] { return std::pair(game->stage.create(map->combatMap)->className(), Point{}); };
+    ASSERT_EQ(foreseer.seen.size(), 1U);
+    EXPECT_EQ(foreseer.seen[0], background());
+    walk("rightArrow", 20);
+    ASSERT_EQ(foreseer.seen.size(), 2U) << "the stairs up are near";
+    EXPECT_EQ(map->currentFloorName, "prisonBargeLowerDeck");
+    walk("rightArrow", 20);
+    ASSERT_TRUE(awaitControl());
+    EXPECT_EQ(map->currentFloorName, "prisonBargeMidDeck");
+    EXPECT_EQ(foreseer.seen[1], std::pair(map->floorClip()->className(), map->floorClip()->position()));
+    ASSERT_EQ(foreseer.seen.size(), 3U);
+    EXPECT_EQ(foreseer.seen[2], background()) << "the new floor's";
+
+    enter("villageSquare", {{"EXIT", {300, -20, 20, 40}}});
+    game->stage.foresight = &foreseer;
+    rebuildAt(kOrigin);
+    EXPECT_FALSE(map->wayOutNear);
+    walk("rightArrow", 10);
+    EXPECT_TRUE(map->wayOutNear);
+    EXPECT_TRUE(map->visiting());
+}
+
 TEST_F(Stairs, TheExitSignStaysWhollyOnScreenAndOffTheArrows) {
     enter("villageSquare", {{"EXIT", {9000, 9000, 10, 10}}});
     const Rect screen{0, 0, kStageWidth, kStageHeight};
