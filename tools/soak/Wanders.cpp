@@ -7,7 +7,9 @@
 #include "bot/Outfitter.h"
 #include "bot/Traveller.h"
 #include "game/Hub/Milestones.h"
+#include "harness/FixedPoints.h"
 #include "records/GeneralClasses/Lookup.h"
+#include "records/MapLevel/LevelDefinition.h"
 #include "screens/Common/Chapters.h"
 #include "screens/GameMap/SpecialBoxes.h"
 #include "screens/GameMap/StoryBoxes.h"
@@ -20,8 +22,9 @@
 namespace rudi::soak {
 namespace {
 
-/// What the story gives, taken before the step that gives it: a key that a step not yet done hands over, a flag of the
-/// battle commands or of the world map's secret places turned round, or a member joined whom the story has not.
+/// What the story gives, taken before the step that gives it: a key that a step not yet done hands over, the next one
+/// half the time, a flag of the battle commands or of the world map's secret places turned round, or a member joined
+/// whom the story has not, and now and then seated.
 void giftsOutOfTurn(GameState& state, SavedPlace& /*place*/, Random& random) {
     switch (random.below(3)) {
         case 0: {
@@ -30,7 +33,7 @@ void giftsOutOfTurn(GameState& state, SavedPlace& /*place*/, Random& random) {
                 if (!milestone.key.empty() && !isDone(milestone, state) && !isListed(state.keyArray, milestone.key))
                     keys.push_back(milestone.key);
             }
-            if (!keys.empty()) state.keyArray.emplace_back(anyOf(keys, random));
+            if (!keys.empty()) state.keyArray.emplace_back(random.below(2) == 0 ? keys.front() : anyOf(keys, random));
             break;
         }
         case 1: {
@@ -46,17 +49,39 @@ void giftsOutOfTurn(GameState& state, SavedPlace& /*place*/, Random& random) {
             for (CharacterClass& member : state.party.charRoster) {
                 if (!member.charAvailable) away.push_back(&member);
             }
-            if (!away.empty()) anyOf(away, random)->charAvailable = true;
+            if (away.empty()) break;
+            CharacterClass& joined = *anyOf(away, random);
+            joined.charAvailable = true;
+            if (random.below(2) == 0) break;
+            const PartySlot slot = std::array{PartySlot::char1, PartySlot::char2, PartySlot::char3}[random.below(3)];
+            for (CharacterClass& member : state.party.charRoster) {
+                if (member.charActiveStatus == slot) member.charActiveStatus = PartySlot::inactive;
+            }
+            joined.charActiveStatus = slot;
         }
     }
 }
 
+/// At an arrival point of any floor of a level that the chapter opens, as a player who knows the levels might put the
+/// party down: past a story box, a cutscene, a door or a boss that the story has not yet let it by.
+void startsOnOpenLevels(GameState& state, SavedPlace& place, Random& random) {
+    std::vector<FieldPlace> starts;
+    for (const LevelDefinition& level : allLevelDefinitions()) {
+        if (!levelIsOpen(level.levelName, state)) continue;
+        for (const FixedPoint& point : fixedPointsOf(level)) {
+            starts.push_back({std::string(level.levelName), point.floor, underWalker(point.place)});
+        }
+    }
+    if (!starts.empty()) place = {.onField = true, .field = anyOf(starts, random)};
+}
+
 /// Ways of choosing the next thing to go to, each of them blind to the story's route. Whatever has waited longest since
-/// it was last gone to comes first in both, so that the party goes on to new ground rather than to and fro.
+/// it was last gone to comes first in both, so that the party goes on to new ground rather than to and fro, and it
+/// leaves a level only once it has been to all else on the floor.
 enum class Order {
     nearest,     ///< the nearest thing on the floor, and the world map's places in their order
-    storyFirst,  ///< the story's triggers, bosses, doors and chests before the ways off the floor, and the world map's
-                 ///< places from its last
+    storyFirst,  ///< the story's triggers, bosses, doors and chests before the stairs, and the world map's places from
+                 ///< its last
 };
 
 /// What the party may go to on its floor: the story's triggers, the bosses, the locked door, the chests, and the ways
@@ -82,8 +107,8 @@ std::vector<std::string> sightsOf(const GameMapClass& field) {
     return names;
 }
 
-bool isWayOff(std::string_view name) {
-    return name == "STAIRUP" || name == "STAIRDOWN" || name == "EXIT";
+bool isStairs(std::string_view name) {
+    return name == "STAIRUP" || name == "STAIRDOWN";
 }
 
 /// One walk of the party from a save, as far as it goes in its steps.
@@ -163,14 +188,14 @@ std::string Wanderer::moveOnTheMap() {
 std::string Wanderer::moveOnTheFloor() {
     const GameMapClass& field = player_.field();
     const std::string here = " on " + field.currentLevelName + " floor " + std::to_string(field.currentFloor);
-    std::optional<std::tuple<int, bool, std::size_t>> best;
+    std::optional<std::tuple<int, bool, bool, std::size_t>> best;
     std::string chosen;
     for (const std::string& name : sightsOf(field)) {
         const auto moves = traveller_.movesTo(name);
         if (!moves) continue;
         const auto gone = lastGone_.find(name + here);
-        const auto rank = std::tuple(gone == lastGone_.end() ? -1 : gone->second,
-                                     order_ == Order::storyFirst && isWayOff(name), *moves);
+        const auto rank = std::tuple(gone == lastGone_.end() ? -1 : gone->second, name == "EXIT",
+                                     order_ == Order::storyFirst && isStairs(name), *moves);
         if (!best || rank < *best) best = rank, chosen = name;
     }
     if (!best) throw bot::Stuck("there is nothing to go to" + here);
@@ -277,6 +302,7 @@ bool wanders(int steps, int edits, const std::vector<std::string>& saves) {
     SeededRandom random(1);
     std::vector<HandEdit> families(handEdits().begin(), handEdits().end());
     families.push_back({"gifts out of turn", giftsOutOfTurn});
+    families.push_back({"starts on open levels", startsOnOpenLevels});
     Tally honest{"chapter saves"};
     std::vector<Tally> tallies;
     for (const HandEdit& family : families) tallies.push_back({family.name});
