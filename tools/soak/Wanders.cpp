@@ -200,7 +200,15 @@ std::string Wanderer::moveOnTheFloor() {
     }
     if (!best) throw bot::Stuck("there is nothing to go to" + here);
     lastGone_[chosen + here] = static_cast<int>(path_.size());
+    // The way to a thing behind the locked door first opens the door, and the move goes on through it.
+    const Clip* floor = field.floorClip();
+    const ClipPtr door = floor->find("lockedDoor");
+    const bool shut = door && door->currentLabel() == "closed";
     traveller_.use(chosen);
+    if (shut && door->currentLabel() != "closed" && player_.onField() && player_.field().floorClip() == floor &&
+        traveller_.canReach(chosen)) {
+        traveller_.use(chosen);
+    }
     return chosen + here;
 }
 
