@@ -22,44 +22,41 @@
 namespace rudi::soak {
 namespace {
 
-/// What the story gives, taken before the step that gives it: a key that a step not yet done hands over, the next one
-/// half the time, a flag of the battle commands or of the world map's secret places turned round, or a member joined
-/// whom the story has not, and now and then seated.
-void giftsOutOfTurn(GameState& state, SavedPlace& /*place*/, Random& random) {
-    switch (random.below(3)) {
-        case 0: {
-            std::vector<std::string_view> keys;
-            for (const Milestone& milestone : storyMilestones()) {
-                if (!milestone.key.empty() && !isDone(milestone, state) && !isListed(state.keyArray, milestone.key))
-                    keys.push_back(milestone.key);
-            }
-            if (!keys.empty()) state.keyArray.emplace_back(random.below(2) == 0 ? keys.front() : anyOf(keys, random));
-            break;
-        }
-        case 1: {
-            const auto
-                flag = std::array{&GameState::magicActive,       &GameState::skillsActive,
-                                  &GameState::chargeActive,      &GameState::octowhaleUnlock,
-                                  &GameState::superGrottoUnlock, &GameState::mountainPeakUnlock}[random.below(6)];
-            state.*flag = !(state.*flag);
-            break;
-        }
-        default: {
-            std::vector<CharacterClass*> away;
-            for (CharacterClass& member : state.party.charRoster) {
-                if (!member.charAvailable) away.push_back(&member);
-            }
-            if (away.empty()) break;
-            CharacterClass& joined = *anyOf(away, random);
-            joined.charAvailable = true;
-            if (random.below(2) == 0) break;
-            const PartySlot slot = std::array{PartySlot::char1, PartySlot::char2, PartySlot::char3}[random.below(3)];
-            for (CharacterClass& member : state.party.charRoster) {
-                if (member.charActiveStatus == slot) member.charActiveStatus = PartySlot::inactive;
-            }
-            joined.charActiveStatus = slot;
-        }
+// What the story gives, taken before the step that gives it.
+
+/// A key that a step not yet done hands over: half the time the next.
+void keysHeldEarly(GameState& state, SavedPlace& /*place*/, Random& random) {
+    std::vector<std::string_view> keys;
+    for (const Milestone& milestone : storyMilestones()) {
+        if (!milestone.key.empty() && !isDone(milestone, state) && !isListed(state.keyArray, milestone.key))
+            keys.push_back(milestone.key);
     }
+    if (!keys.empty()) state.keyArray.emplace_back(random.below(2) == 0 ? keys.front() : anyOf(keys, random));
+}
+
+/// A flag of the battle commands or of the world map's secret places turned round.
+void flagsTurned(GameState& state, SavedPlace& /*place*/, Random& random) {
+    const auto flag = std::array{&GameState::magicActive,       &GameState::skillsActive,
+                                 &GameState::chargeActive,      &GameState::octowhaleUnlock,
+                                 &GameState::superGrottoUnlock, &GameState::mountainPeakUnlock}[random.below(6)];
+    state.*flag = !(state.*flag);
+}
+
+/// A member joined whom the story has not joined or has let go, and half the time seated.
+void membersJoinedEarly(GameState& state, SavedPlace& /*place*/, Random& random) {
+    std::vector<CharacterClass*> away;
+    for (CharacterClass& member : state.party.charRoster) {
+        if (!member.charAvailable) away.push_back(&member);
+    }
+    if (away.empty()) return;
+    CharacterClass& joined = *anyOf(away, random);
+    joined.charAvailable = true;
+    if (random.below(2) == 0) return;
+    const PartySlot slot = std::array{PartySlot::char1, PartySlot::char2, PartySlot::char3}[random.below(3)];
+    for (CharacterClass& member : state.party.charRoster) {
+        if (member.charActiveStatus == slot) member.charActiveStatus = PartySlot::inactive;
+    }
+    joined.charActiveStatus = slot;
 }
 
 /// At an arrival point of any floor of a level that the chapter opens, as a player who knows the levels might put the
@@ -309,8 +306,10 @@ void walk(const std::string& save, const Json& unedited, Order order, int steps,
 bool wanders(int steps, int edits, const std::vector<std::string>& saves) {
     SeededRandom random(1);
     std::vector<HandEdit> families(handEdits().begin(), handEdits().end());
-    families.push_back({"gifts out of turn", giftsOutOfTurn});
-    families.push_back({"starts on open levels", startsOnOpenLevels});
+    families.insert(families.end(), {{"keys held early", keysHeldEarly},
+                                     {"flags turned", flagsTurned},
+                                     {"members joined early", membersJoinedEarly},
+                                     {"starts on open levels", startsOnOpenLevels}});
     Tally honest{"chapter saves"};
     std::vector<Tally> tallies;
     for (const HandEdit& family : families) tallies.push_back({family.name});
