@@ -116,7 +116,7 @@ public:
     /// Goes on from the save and makes `steps` moves, saving through the menu after each. Gives the fault, or nothing.
     std::string wander(const std::string& save, int steps);
 
-    /// The moves made, such as "storyBox on ruins floor 3" or "the world map's seasideButton".
+    /// The moves made, such as "storyBox on ruins floor 3" or "the world map's ruins".
     const std::vector<std::string>& path() const { return path_; }
     int saved() const { return saved_; }
     unsigned chapter() const { return player_.chapter(); }
@@ -315,10 +315,11 @@ bool wanders(int steps, int edits, const std::vector<std::string>& saves) {
     for (const HandEdit& family : families) tallies.push_back({family.name});
     for (const std::string& parent : saves) {
         // The chapter save as it is in both orders, and then records of each family, in the orders by turns.
-        const std::string unedited = *strengthened(parent, nullptr, random);
-        const Json record = Json::parse(unedited);
+        const auto unedited = strengthened(parent, nullptr, random);
+        if (!unedited) throw std::runtime_error("the game refuses a save of its own once it is made strong");
+        const Json record = Json::parse(*unedited);
         ++honest.made;
-        for (const Order order : {Order::nearest, Order::storyFirst}) walk(unedited, record, order, steps, honest);
+        for (const Order order : {Order::nearest, Order::storyFirst}) walk(*unedited, record, order, steps, honest);
         for (std::size_t family = 0; family < families.size(); ++family) {
             Tally& tally = tallies[family];
             for (int made = 0; made < edits; ++made) {
