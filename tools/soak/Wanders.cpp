@@ -311,8 +311,8 @@ bool wanders(int steps, int edits, const std::vector<std::string>& saves) {
                                      {"members joined early", membersJoinedEarly},
                                      {"starts on open levels", startsOnOpenLevels}});
     Tally honest{"chapter saves"};
-    std::vector<Tally> tallies;
-    for (const HandEdit& family : families) tallies.push_back({family.name});
+    std::vector<Tally> tallies(families.size());
+    std::ranges::transform(families, tallies.begin(), [](const HandEdit& family) { return Tally{family.name}; });
     for (const std::string& parent : saves) {
         // The chapter save as it is in both orders, and then records of each family, in the orders by turns.
         const auto unedited = strengthened(parent, nullptr, random);
