@@ -59,10 +59,10 @@ std::string Outfitter::save() {
         player_.look(name);
     }
     // The game writes no record that it would refuse to load, and says so.
-    const bool saved = player_.harness().shown("SAVECOMPLETE").at(0)->currentLabel() == "saved";
+    const std::string notice = player_.harness().shown("SAVECOMPLETE").at(0)->currentLabel();
     player_.tap("SAVECOMPLETE");
     closeMenu();
-    if (!saved) throw Stuck("the game would not save");
+    if (notice != "saved") throw NotSaved("the game would not save: " + notice);
     return player_.harness().storage.texts.at("QelcurrentGameSave");
 }
 

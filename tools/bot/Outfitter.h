@@ -7,6 +7,12 @@
 
 namespace rudi::bot {
 
+/// The game would not write its own state when asked to save.
+class NotSaved : public Stuck {
+public:
+    using Stuck::Stuck;
+};
+
 /// Works the status menu, the party selection, the shop and the smithy.
 class Outfitter {
 public:
@@ -14,7 +20,7 @@ public:
 
     /// Learns, slots, changes jobs and equips as far as that helps now.
     void outfit();
-    /// Saves in the first slot and gives the text of the save.
+    /// Saves in the first slot and gives the text of the save. Throws `NotSaved` if the notice says otherwise.
     std::string save();
     /// On the world map.
     void chooseParty(const std::array<const char*, kFighterCount>& buttons);

@@ -23,6 +23,12 @@ public:
 
     /// Whether the walker could get to a child of the floor without meeting a boss.
     bool canReach(std::string_view thing) const { return routeTo(thing).has_value(); }
+    /// How many frames the walk to a child of the floor takes, as `use` would walk it, or nothing if it cannot reach
+    /// it.
+    std::optional<std::size_t> movesTo(std::string_view thing) const {
+        const auto route = routeTo(thing);
+        return route ? std::optional(route->steps.size()) : std::nullopt;
+    }
     /// Walks to a child of the floor, or to the door in its way; true if the walker stands at it, with nothing begun.
     bool approach(std::string_view thing);
     /// Walks to a child of the floor, presses the push icon if it takes that, and sees through what follows.

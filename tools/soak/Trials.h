@@ -18,6 +18,10 @@ bool loads(int seconds, const std::vector<std::string>& saves);
 /// Makes the save strong, plays the story to its end and sweeps the levels until nothing changes. Every quest must then
 /// be done, every chest open and every boss beaten.
 bool everything(const std::string& save);
+/// Goes on from each save, and from `edits` records of each family of hand edits that the game takes, to what the party
+/// can reach in orders of its own rather than the story's route, and saves through the menu after each of `steps`
+/// moves. A notice that the game was not saved, a stuck bot or a complaint of the stage is a fault.
+bool wanders(int steps, int edits, const std::vector<std::string>& saves);
 /// Continues from each save, saving after every step of the story, and must reach the end having saved.
 bool resumes(const std::vector<std::string>& saves);
 

@@ -17,11 +17,13 @@ constexpr const char* kUsage = R"(usage: soak battles COUNT
        soak taps COUNT SAVES [--full-disk]
        soak loads SECONDS SAVES
        soak resumes SAVES
+       soak wanders STEPS EDITS SAVES
        soak everything SAVE
 
 SAVES is a folder that `playthrough --saves` has filled, of which only the chapter-NN.json files are read. SAVE is one
 of them: the first chapter's, or one in which the prologue's chests are open. --full-disk lets no save be written, so
-that the taps must find the notice that says so. scripts/soak runs the long form of all five.
+that the taps must find the notice that says so. STEPS is the number of moves off the story's route from each save and
+from each of its edits, of which EDITS are made in each family. scripts/soak runs the long form of all six.
 )";
 
 /// The text of a chapter save, which must at least be a JSON object. Any fault names the file.
@@ -63,6 +65,7 @@ int run(const std::vector<std::string>& words) {
     if (is("taps", 4) && words[3] == "--full-disk") return taps(std::stoi(words[1]), savesIn(words[2]), true) ? 0 : 1;
     if (is("loads", 3)) return loads(std::stoi(words[1]), savesIn(words[2])) ? 0 : 1;
     if (is("resumes", 2)) return resumes(savesIn(words[1])) ? 0 : 1;
+    if (is("wanders", 4)) return wanders(std::stoi(words[1]), std::stoi(words[2]), savesIn(words[3])) ? 0 : 1;
     if (is("everything", 2)) {
         const std::filesystem::path file = std::filesystem::absolute(words[1]);
         return everything(readAsset(file.parent_path(), file.filename().string())) ? 0 : 1;
