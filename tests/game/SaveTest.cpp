@@ -418,6 +418,7 @@ TEST_F(SaveTest, WhatTheStoryDecidesIsWhatItsStepsLeave) {
         {3, "the octowhale open before the swamp's maze", [](GameState& s) { s.octowhaleUnlock = true; }, false},
         {5, "the octowhale closed after it", [](GameState& s) { s.octowhaleUnlock = false; }, false},
         {5, "the super grotto open before the prison's cells", [](GameState& s) { s.superGrottoUnlock = true; }, false},
+        {23, "the mountain's peak open, which no step opens", [](GameState& s) { s.mountainPeakUnlock = true; }, false},
         {5, "Rizevira joined again after she left", [](GameState& s) { s.party.Rizevira.charAvailable = true; }, false},
         {1, "Lulu joined before she is met", [](GameState& s) { s.party.Lulu.charAvailable = true; }, false},
         {5, "Lulu let go after she joined", [](GameState& s) { s.party.Lulu.charAvailable = false; }, false},

@@ -215,7 +215,8 @@ Json storyDecided(const GameState& state) {
                     {"skillsActive", state.skillsActive},
                     {"chargeActive", state.chargeActive},
                     {"octowhaleUnlock", state.octowhaleUnlock},
-                    {"superGrottoUnlock", state.superGrottoUnlock}};
+                    {"superGrottoUnlock", state.superGrottoUnlock},
+                    {"mountainPeakUnlock", state.mountainPeakUnlock}};  // which no step opens
     for (const CharacterClass& member : state.party.charRoster)
         decided[member.charName + " joined"] = member.charAvailable;
     return decided;
