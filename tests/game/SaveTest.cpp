@@ -456,7 +456,8 @@ TEST_F(SaveTest, AStoryFaultNamesTheKindOfItsStep) {
                                                   {Mark::specialBoxTaken, "the special box of "},
                                                   {Mark::questDone, "the quest "}};
     const auto milestones = storyMilestones();
-    for (const auto& [kind, words] : kinds) {
+    for (const auto& [mark, words] : kinds) {
+        const Mark kind = mark;  // a lambda may not take a structured binding
         const auto early = std::ranges::find_if(milestones, [kind](const Milestone& milestone) {
             return milestone.marks.front().mark == kind && milestone.chapter > 1;
         });
