@@ -74,7 +74,8 @@ void Onlooker::fight() {
             return player_.harness().shown("COMBATBUTTONS").at(0)->currentLabel() == "guiButtonsEnd";
         });
         player_.look(sight);
-        takeTurn(patience.movesFor(*combat.battle(), tactics));
+        // A party that cannot be beaten then strikes plainly until it wins.
+        takeTurn(patience.lasts(*combat.battle()) ? tactics(*combat.battle()) : blow(*combat.battle()));
     }
 
     if (!combat.battle()->won()) {

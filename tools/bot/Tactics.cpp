@@ -187,14 +187,14 @@ std::vector<std::string> blow(const BattleState& battle) {
     return {"GUIfightButton", firstFoe(battle)};
 }
 
-std::vector<std::string> Patience::movesFor(const BattleState& battle, Tactics tactics) {
+bool Patience::lasts(const BattleState& battle) {
     double health = 0;
     for (const Combatant& foe : battle.foes) health += foe.standing ? foe.hp : 0;
     if (!lowest_) lowest_ = health;
     fruitless_ = health < *lowest_ ? 0 : fruitless_ + 1;
     lowest_ = std::min(*lowest_, health);
     patient_ = patient_ && fruitless_ < kPatientTurns;
-    return patient_ ? tactics(battle) : blow(battle);
+    return patient_;
 }
 
 }  // namespace rudi::bot

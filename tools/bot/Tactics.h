@@ -19,11 +19,13 @@ using Tactics = std::vector<std::string> (*)(const combat::BattleState&);
 
 /// Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
 /// fighter whom the boss fells again. There is no running away, so once a party's tactics have gone on for long without
-/// bringing the foes lower than ever before, it only strikes plainly until the battle is decided, either way.
+/// bringing the foes lower than ever before, it must end the battle otherwise: by striking plainly, or by letting
+/// itself be beaten.
 class Patience {
 public:
-    /// The moves of a hero's turn, in a battle that began with the first call.
-    std::vector<std::string> movesFor(const combat::BattleState& battle, Tactics tactics);
+    /// Whether the party's tactics still serve, at a hero's turn in a battle that began with the first call. Once
+    /// they have not, they do not again.
+    bool lasts(const combat::BattleState& battle);
 
 private:
     static constexpr int kPatientTurns = 120;

@@ -114,7 +114,9 @@ std::string fight(const Fight& fight, int round, int& wins) {
         } else if (const auto* acting = screen.battle()->acting; acting != nullptr && acting->hero != nullptr) {
             const auto menus = game.shown("COMBATBUTTONS");
             if (menus.empty() || menus.front()->currentLabel() != "guiButtonsEnd") continue;
-            for (const std::string& name : patience.movesFor(*screen.battle(), bot::bestMove)) {
+            // A random party may hurt a boss no faster than he heals, by any move, so it lets itself be beaten.
+            const std::vector<std::string> idle{"GUIchargeButton"};
+            for (const std::string& name : patience.lasts(*screen.battle()) ? bot::bestMove(*screen.battle()) : idle) {
                 if (!game.tap(name)) return name + " cannot be tapped";
             }
         }
