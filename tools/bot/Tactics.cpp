@@ -193,7 +193,7 @@ bool Patience::lasts(const BattleState& battle) {
     if (!lowest_) lowest_ = health;
     fruitless_ = health < *lowest_ ? 0 : fruitless_ + 1;
     lowest_ = std::min(*lowest_, health);
-    patient_ = patient_ && fruitless_ < kPatientTurns;
+    patient_ = patient_ && fruitless_ < kPatientTurns && ++turns_ < kMostPatientTurns;
     return patient_;
 }
 

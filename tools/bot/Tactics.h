@@ -19,8 +19,8 @@ using Tactics = std::vector<std::string> (*)(const combat::BattleState&);
 
 /// Some bosses heal as fast as a weak party hurts them, and the best moves can go round in circles, as in reviving a
 /// fighter whom the boss fells again. There is no running away, so once a party's tactics have gone on for long without
-/// bringing the foes lower than ever before, it must end the battle otherwise: by striking plainly, or by letting
-/// itself be beaten.
+/// bringing the foes lower than ever before, or for very long in all, it must end the battle otherwise: by striking
+/// plainly, or by letting itself be beaten.
 class Patience {
 public:
     /// Whether the party's tactics still serve, at a hero's turn in a battle that began with the first call. Once
@@ -29,9 +29,11 @@ public:
 
 private:
     static constexpr int kPatientTurns = 120;
+    static constexpr int kMostPatientTurns = 600;
 
     std::optional<double> lowest_;  ///< the foes' health at their lowest
     int fruitless_ = 0;
+    int turns_ = 0;
     bool patient_ = true;
 };
 
