@@ -39,7 +39,7 @@ std::string brokenRule(const GameState& state) {
 /// The game goes on from `save`, and the other slot holds nothing, a spoilt page or a mutated one, which every list of
 /// the slots must draw without harm, in either slot.
 void fillTheSlots(bot::Player& player, const std::string& save, const std::string& donor, int seed, Random& random) {
-    switch (seed % 4) {
+    switch (seed % 5) {
         case 0:
             return player.continueFrom(save);
         case 1:
@@ -48,9 +48,12 @@ void fillTheSlots(bot::Player& player, const std::string& save, const std::strin
         case 2:
             player.putInSlot(0, spoilt(save, random));
             return player.continueFrom(save, 1);
-        default:
+        case 3:
             player.putInSlot(1, mutated(save, Json::parse(donor), random));
             return player.continueFrom(save);
+        default:
+            player.putInSlot(0, mutated(save, Json::parse(donor), random));
+            return player.continueFrom(save, 1);
     }
 }
 

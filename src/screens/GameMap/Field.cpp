@@ -5,6 +5,7 @@
 #include "records/GeneralClasses/Lookup.h"
 #include "screens/GameMap/Ground.h"
 #include "stage/Debug.h"
+#include "stage/Numbers.h"
 
 namespace rudi {
 namespace {
@@ -56,8 +57,8 @@ void Field::load() {
     // The party may stand anywhere on a level without a landing, so this one has an entry.
     const Landing& entry = *std::ranges::find(state.landings, state.currentLevelName, &Landing::levelName);
     debugLine("a start where the party may not stand goes to the entry of " + state.currentLevelName + ": floor " +
-              std::to_string(state.currentFloor) + " at " + std::to_string(state.mapStartingX) + ", " +
-              std::to_string(state.mapStartingY));
+              std::to_string(state.currentFloor) + " at " + numberText(state.mapStartingX) + ", " +
+              numberText(state.mapStartingY));
     state.currentFloor = entry.floor;
     const Point start = underWalker(entry.place);
     state.mapStartingX = start.x;
