@@ -45,7 +45,7 @@ std::size_t freeHalf() {
 }  // namespace
 
 struct AheadBaker::Batch {
-    /// A layer of a tile: a raster that is kept already, or the number of an order.
+    /// A layer of a tile: a raster that is kept already, or the number of an order, which has an area of its own.
     struct Planned {
         std::variant<Surface, std::size_t> pixels;
         Rect area;
@@ -65,7 +65,9 @@ struct AheadBaker::Batch {
     std::vector<std::once_flag> made;  ///< one for each order: the first tile that needs it rasterises it
     std::vector<std::size_t> alone;    ///< orders that no tile needs, the largest first
     std::vector<Baking> tiles;
-    std::map<RasterCache::Key, std::size_t> ordered;  ///< the orders by key
+    std::map<RasterCache::Key, std::size_t> ordered;  ///< the orders of whole drawings by key
+    CutSheets cuts;
+    std::vector<std::size_t> cutOrders;  ///< the order of each sheet of cuts
     std::size_t bytes = 0;
     bool foreseen = false;  ///< of a picture that the game said it will show
     std::future<void> done;
@@ -100,10 +102,14 @@ struct AheadBaker::Batch {
         }
         std::vector<Layer> layers;
         for (const Planned& layer : baking.layers) {
-            cairo_surface_t* pixels = layer.pixels.index() == 0
-                                          ? std::get<Surface>(layer.pixels).get()
-                                          : orders[std::get<std::size_t>(layer.pixels)].made.get();
-            layers.push_back({{Surface(cairo_surface_reference(pixels)), layer.area}, layer.placed, layer.alpha});
+            if (const auto* kept = std::get_if<Surface>(&layer.pixels)) {
+                layers.push_back(
+                    {{Surface(cairo_surface_reference(kept->get())), layer.area}, layer.placed, layer.alpha});
+                continue;
+            }
+            const Order& made = orders[std::get<std::size_t>(layer.pixels)];
+            layers.push_back(
+                {{Surface(cairo_surface_reference(made.made.get())), made.order.area}, layer.placed, layer.alpha});
         }
         return bake(layers, baking.tile.area);
     }
@@ -126,22 +132,33 @@ void AheadBaker::Batch::planTiles(const Scenery& scenery, Point scale, std::span
         for (const Scenery::Piece& piece : scenery.pieces()) {
             const PiecePlan plan = RasterPlanner::planFor(piece, scale, tile.area);
             if (!plan.whole && !plan.cut) continue;
-            const DrawingPlan whole = plan.whole ? planner.planFor(piece.drawing, plan.matrix) : DrawingPlan{};
-            const Rect area = plan.whole ? whole.area : plan.cut->area;
-            const RasterCache::Key& key = plan.whole ? whole.key : plan.cut->key;
-            const Matrix placed = plan.whole ? placing(plan.matrix, whole.scale) : Matrix{};
-            if (const Raster* kept = plan.whole ? cache.use(key) : nullptr) {
+            if (plan.cut) {
+                const std::size_t sheet = cuts.add(*plan.cut);
+                if (sheet == cutOrders.size()) {
+                    cutOrders.push_back(orders.size());
+                    orders.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, {}), {}, true});
+                }
+                const std::size_t order = cutOrders[sheet];
+                const Rect& area = cuts.sheets()[sheet].area;
+                bytes += RasterCache::bytesFor(area) - RasterCache::bytesFor(orders[order].order.area);
+                orders[order].order.area = area;
+                baking.layers.push_back({order, {}, {}, piece.alpha});
+                baking.orders.push_back(order);
+                continue;
+            }
+            const DrawingPlan whole = planner.planFor(piece.drawing, plan.matrix);
+            const Matrix placed = placing(plan.matrix, whole.scale);
+            if (const Raster* kept = cache.use(whole.key)) {
                 baking.layers.push_back(
                     {Surface(cairo_surface_reference(kept->pixels.get())), kept->area, placed, piece.alpha});
                 continue;
             }
-            const auto [made, added] = ordered.emplace(key, orders.size());
+            const auto [made, added] = ordered.emplace(whole.key, orders.size());
             if (added) {
-                bytes += RasterCache::bytesFor(area);
-                orders.push_back(plan.whole ? Order{key, orderFor(*piece.drawing, scaling(whole.scale), area)}
-                                            : Order{key, orderFor(*piece.drawing, plan.matrix, area), {}, true});
+                bytes += RasterCache::bytesFor(whole.area);
+                orders.push_back({whole.key, orderFor(*piece.drawing, scaling(whole.scale), whole.area)});
             }
-            baking.layers.push_back({made->second, area, placed, piece.alpha});
+            baking.layers.push_back({made->second, {}, placed, piece.alpha});
             baking.orders.push_back(made->second);
         }
     }

@@ -105,16 +105,24 @@ std::vector<Sheet> sheetsOf(std::span<const Order> orders) {
     return shared;
 }
 
-/// Parses the sheet's drawing once and rasterises each band into its rows of its order's surface.
+/// Parses the sheet's drawing once and rasterises its bands into their rows of their orders' surfaces: those of an
+/// order that follow on from each other at once, as the library walks the whole drawing each time it draws.
 void rasteriseSheet(std::span<const Order> orders, const Sheet& sheet) {
     const ParsedDrawing drawing(orders[sheet.bands.front().order].order, sheet.reach);
-    for (const Band& band : sheet.bands) {
+    for (std::size_t first = 0, last = 0; first < sheet.bands.size(); first = last) {
+        const Band& band = sheet.bands[first];
+        int rows = 0;
+        for (last = first; last < sheet.bands.size() && sheet.bands[last].order == band.order &&
+                           sheet.bands[last].top == band.top + rows;
+             ++last) {
+            rows += sheet.bands[last].rows;
+        }
         const Order& order = orders[band.order];
         Rect part = order.order.area;
         part.y += band.top;
-        part.height = band.rows;
-        const Surface rows(cairo_surface_create_for_rectangle(order.made.get(), 0, band.top, part.width, band.rows));
-        drawing.rasterise(part, rows.get());
+        part.height = rows;
+        const Surface pixels(cairo_surface_create_for_rectangle(order.made.get(), 0, band.top, part.width, rows));
+        drawing.rasterise(part, pixels.get());
     }
 }
 
@@ -275,8 +283,7 @@ void Painter::paintScenery(cairo_t* cr, const std::shared_ptr<const Scenery>& sc
     }
 }
 
-std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const Rect& tile,
-                                     std::map<RasterCache::Key, Surface>* cuts) {
+std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const Rect& tile, const MadeCuts* cuts) {
     std::vector<Layer> layers;
     for (const Scenery::Piece& piece : scenery.pieces()) {
         const PiecePlan plan = RasterPlanner::planFor(piece, scale, tile);
@@ -289,13 +296,14 @@ std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const 
                               placing(plan.matrix, whole.scale),
                               piece.alpha});
         } else if (plan.cut) {
-            // Cut to one tile, such a raster serves no other and is not kept.
-            Surface pixels;
+            // A cut serves only the tiles that it was made for, and is not kept.
             if (cuts != nullptr) {
-                if (const auto made = cuts->find(plan.cut->key); made != cuts->end()) pixels = std::move(made->second);
+                const Raster& sheet = cuts->rasters.at(cuts->sheets.find(*plan.cut));
+                layers.push_back({{Surface(cairo_surface_reference(sheet.pixels.get())), sheet.area}, {}, piece.alpha});
+            } else {
+                layers.push_back(
+                    {{rasterise(*piece.drawing, plan.matrix, plan.cut->area), plan.cut->area}, {}, piece.alpha});
             }
-            if (!pixels) pixels = rasterise(*piece.drawing, plan.matrix, plan.cut->area);
-            layers.push_back({{std::move(pixels), plan.cut->area}, {}, piece.alpha});
         }
     }
     return layers;
@@ -304,7 +312,8 @@ std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const 
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
     ahead_.take(items, cache_);
     std::vector<Order> orders;
-    std::vector<Order> cuts;
+    CutSheets cuts;
+    std::vector<Order> cutOrders;  // one for each sheet of cuts
     std::set<RasterCache::Key> ordered;
     const auto orderDrawing = [&](const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) {
         const DrawingPlan plan = planner_.planFor(drawing, matrix);
@@ -326,8 +335,10 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
         for (const Scenery::Piece& piece : scenery->pieces()) {
             const PiecePlan plan = RasterPlanner::planFor(piece, scale, tile.area);
             if (plan.whole) orderDrawing(piece.drawing, plan.matrix);
-            if (plan.cut && ordered.insert(plan.cut->key).second) {
-                cuts.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, plan.cut->area), {}, true});
+            if (plan.cut) {
+                const std::size_t sheet = cuts.add(*plan.cut);
+                if (sheet == cutOrders.size())
+                    cutOrders.push_back({plan.cut->key, orderFor(*piece.drawing, plan.matrix, {}), {}, true});
             }
         }
     };
@@ -361,16 +372,21 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
         }
     };
     for (const Rect& area : areas) visit(items, area);
-    if (orders.empty() && cuts.empty() && bakings.empty()) return;
+    if (orders.empty() && cutOrders.empty() && bakings.empty()) return;
 
-    orders.insert(orders.end(), std::make_move_iterator(cuts.begin()), std::make_move_iterator(cuts.end()));
+    const std::size_t firstCut = orders.size();
+    for (std::size_t i = 0; i < cutOrders.size(); ++i) {
+        cutOrders[i].order.area = cuts.sheets()[i].area;
+        orders.push_back(std::move(cutOrders[i]));
+    }
     allocate(orders, bakings.size(), cache_);
     const std::vector<Sheet> sheets = sheetsOf(orders);
     workers_.run(sheets.size(), [&](std::size_t i) { rasteriseSheet(orders, sheets[i]); });
-    std::map<RasterCache::Key, Surface> madeCuts;
-    for (Order& made : orders) {
-        if (made.cut) {
-            madeCuts.emplace(made.key, std::move(made.made));
+    MadeCuts madeCuts{cuts, {}};
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        Order& made = orders[i];
+        if (i >= firstCut) {
+            madeCuts.rasters.push_back({std::move(made.made), made.order.area});
         } else {
             cache_.get(made.key, [&] { return Raster{std::move(made.made), made.order.area}; });
         }

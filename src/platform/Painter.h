@@ -48,9 +48,13 @@ private:
     /// The raster kept under `key`; alone, it is made if it is not.
     const Raster* rasterFor(const RasterCache::Key& key, const std::function<Raster()>& make, Sharing sharing);
     Raster typeset(const Text& text, const Matrix& matrix);
-    /// `cuts` may hold rasters of the pieces that are cut to the tile, made beforehand.
-    std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile,
-                                std::map<RasterCache::Key, Surface>* cuts);
+    /// The sheets of cuts that a frame's tiles need, made.
+    struct MadeCuts {
+        const CutSheets& sheets;
+        std::vector<Raster> rasters;  ///< by the sheets' numbers
+    };
+    /// `cuts` may hold the sheets of the pieces that are cut to the tile, made beforehand; without, they are made here.
+    std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile, const MadeCuts* cuts);
     void paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas);
 
     RasterPlanner planner_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace rudi {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
 constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
 constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
+// The most pixels that one sheet of cuts covers: a square of the terrain, which four tiles share.
+constexpr double kLargestSheet = 4 * kTileSize * kTileSize;
 
 bool nearlyWhole(double value) {
     return std::abs(value - std::round(value)) < 1e-6;
@@ -116,11 +119,29 @@ PiecePlan RasterPlanner::planFor(const Scenery::Piece& piece, Point scale, const
         where.precision(17);
         where << "cut " << plan.matrix.a << ' ' << plan.matrix.b << ' ' << plan.matrix.c << ' ' << plan.matrix.d << ' '
               << plan.matrix.tx << ' ' << plan.matrix.ty;
-        plan.cut = Tile{{piece.drawing, scale.x, scale.y, static_cast<int>(tile.x / kTileSize),
-                         static_cast<int>(tile.y / kTileSize), std::move(where).str()},
-                        area};
+        plan.cut =
+            Tile{{.source = piece.drawing, .scaleX = scale.x, .scaleY = scale.y, .text = std::move(where).str()}, area};
     }
     return plan;
+}
+
+std::size_t CutSheets::add(const Tile& cut) {
+    for (std::size_t i = 0; i < sheets_.size(); ++i) {
+        if (sheets_[i].key != cut.key) continue;
+        const Rect both = sheets_[i].area.united(cut.area);
+        if (both.width * both.height > kLargestSheet) continue;
+        sheets_[i].area = both;
+        return i;
+    }
+    sheets_.push_back(cut);
+    return sheets_.size() - 1;
+}
+
+std::size_t CutSheets::find(const Tile& cut) const {
+    for (std::size_t i = 0; i < sheets_.size(); ++i) {
+        if (sheets_[i].key == cut.key && sheets_[i].area.intersected(cut.area) == cut.area) return i;
+    }
+    throw std::logic_error("a cut that no sheet holds");
 }
 
 void allocate(std::vector<Order>& orders, std::size_t tiles, RasterCache& cache) {

@@ -34,11 +34,28 @@ struct SceneryPlan {
     std::vector<Tile> ahead;
 };
 
-/// How a piece of scenery goes into a tile: whole, cut to the tile, or not at all.
+/// How a piece of scenery goes into a tile: whole, cut to the tile, or not at all. A cut's key names the piece at its
+/// matrix, which every tile that it crosses shares, and its area is the tile's part of it.
 struct PiecePlan {
     Matrix matrix;
     bool whole = false;
     std::optional<Tile> cut;
+};
+
+/// The cuts of large pieces that a batch of tiles needs, gathered into sheets: each sheet is one raster of a piece
+/// over the cuts of several tiles, up to a few tiles' worth. The SVG library walks the whole drawing however little
+/// of it is asked for, so that a piece drawn for four tiles apart cost nearly four times what it costs drawn once.
+class CutSheets {
+public:
+    /// The number of the sheet that holds `cut`: one of the same piece, grown to hold it, or a new one.
+    std::size_t add(const Tile& cut);
+    /// By number, each with its piece's key and the area that it covers.
+    const std::vector<Tile>& sheets() const { return sheets_; }
+    /// The number of the sheet that holds `cut`, which has been added.
+    std::size_t find(const Tile& cut) const;
+
+private:
+    std::vector<Tile> sheets_;
 };
 
 /// A raster to be made, with its pixels, which may be filled on any thread.
@@ -46,7 +63,7 @@ struct Order {
     RasterCache::Key key;
     RasterOrder order;
     Surface made;
-    bool cut = false;  ///< for one tile only, and not kept
+    bool cut = false;  ///< of a piece for some tiles only, and not kept
 };
 
 /// Works out which rasters the items of a picture need, at which scale, and where they go.

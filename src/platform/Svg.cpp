@@ -66,6 +66,7 @@ private:
 
 ParseGate gGate;
 std::atomic<std::size_t> gParsed = 0;
+std::atomic<std::size_t> gDrawn = 0;
 
 /// A parse of its own in the gate.
 class Parsing {
@@ -160,6 +161,7 @@ void ParsedDrawing::rasterise(const Rect& area, cairo_surface_t* pixels) const {
     cairo_translate(cr.get(), reach_.x - area.x, reach_.y - area.y);
     const RsvgRectangle viewport{0, 0, reach_.width, reach_.height};
     GError* error = nullptr;
+    ++gDrawn;
     if (rsvg_handle_render_document(document_->parsed.get(), cr.get(), &viewport, &error) == 0) {
         failIn(order_.file, error);
     }
@@ -172,6 +174,10 @@ void ParsedDrawing::rasterise(const Rect& area, cairo_surface_t* pixels) const {
 
 std::size_t documentsParsed() {
     return gParsed;
+}
+
+std::size_t documentsDrawn() {
+    return gDrawn;
 }
 
 void rasterise(const RasterOrder& order, cairo_surface_t* pixels) {

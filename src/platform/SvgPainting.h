@@ -63,6 +63,9 @@ void rasterise(const RasterOrder& order, cairo_surface_t* pixels);
 
 /// How many documents have been parsed so far, on all threads, measuring and rasterising.
 std::size_t documentsParsed();
+/// How many times a parsed document has been drawn so far, on all threads. The library walks all of a document each
+/// time, however little of it is asked for.
+std::size_t documentsDrawn();
 
 inline Surface rasterise(const Drawing& drawing, const Matrix& matrix, const Rect& area) {
     Surface pixels = blankSurface(area);

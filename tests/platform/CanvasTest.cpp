@@ -115,7 +115,8 @@ TEST_F(Picture, AMirroredPieceLooksAsItsDrawingMirrored) {
 
 TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
     // Both translucent, as the library confines such a group to the area that it is asked to draw: a piece of scenery
-    // too large to keep whole, which four tiles cut, and a drawing large enough to be made in two bands.
+    // too large to keep whole, which four tiles cut and one sheet holds, and a drawing large enough to be made in two
+    // bands, which one parse draws at once.
     make(
         R"({"still": true, "children": [{"svg": "<g opacity='0.5'><circle cx='128' cy='128' r='90' fill='#ff0000'/></g>"}]})");
     make(
@@ -123,8 +124,10 @@ TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
     Canvas(96, 64).draw(*stage.root());  // which measures the drawings
     Canvas canvas(960, 640);
     const std::size_t before = documentsParsed();
+    const std::size_t drawnBefore = documentsDrawn();
     canvas.draw(*stage.root());
     EXPECT_EQ(documentsParsed() - before, 2U);
+    EXPECT_EQ(documentsDrawn() - drawnBefore, 2U);
     const auto near = [&](int x, int y, Color expected) {
         const Color found = colorAt(canvas, x, y);
         for (unsigned shift = 0; shift < 24; shift += 8) {
@@ -138,6 +141,25 @@ TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
         EXPECT_TRUE(near(x, y, 0x800000)) << x << ' ' << y;
     }
     for (const int y : {60, 300}) EXPECT_TRUE(near(600, y, 0x000080)) << y;
+}
+
+TEST_F(Picture, AFloorBakedAheadWhileItScrollsLooksAsOnePaintedAtOnce) {
+    // Pieces too large to keep whole, which each tile cuts from a sheet that the helpers make for several.
+    const ClipPtr floor = make(R"({"still": true, "children": [
+        {"svg": "<rect width='1600' height='320' fill='#204020'/>"},
+        {"svg": "<g opacity='0.5'><circle cx='300' cy='160' r='150' fill='#c03030'/></g>"},
+        {"svg": "<rect x='500' y='40' width='700' height='240' rx='40' fill='#3050c0'/>"},
+        {"svg": "<circle cx='900' cy='200' r='30' fill='#f0f040'/>"}]})");
+    Canvas canvas(960, 640);
+    for (int frame = 0; frame < 80; ++frame) {
+        floor->x -= 8;
+        canvas.draw(*stage.root());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the helpers
+    }
+    Canvas fresh(960, 640);
+    fresh.draw(*stage.root());
+    EXPECT_EQ(differingPixels(canvas, fresh), 0);
+    EXPECT_EQ(colorAt(canvas, 2 * (900 - 640), 400), 0xf0f040U);
 }
 
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
