@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <numeric>
+#include <thread>
 #include <utility>
 
 namespace rudi::bench {
@@ -36,6 +37,10 @@ Spent spent(const Callback& work) {
     return {wall, cpuNow(CLOCK_PROCESS_CPUTIME_ID) - cpuStart};
 }
 
+ProcessorTime ProcessorTime::now() {
+    return {cpuNow(CLOCK_PROCESS_CPUTIME_ID), cpuNow(CLOCK_THREAD_CPUTIME_ID)};
+}
+
 double Samples::meanCpu() const {
     return std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size());
 }
@@ -62,9 +67,7 @@ Meter::Meter(bot::Player& player, Canvas& canvas, Readings& readings)
     : player_(player), canvas_(canvas), readings_(readings) {
     player.harness().stage.foresight = &canvas;
     player.harness().perform = [this](Harness::Work kind, const Callback& work) {
-        const Spent done = spent(work);
-        frame_ += done.wall;
-        frameCpu_ += done.cpu;
+        ownCpu_ += threadTime([&] { frame_ += timed(work); });
         if (kind == Harness::Work::tick) endFrame();
     };
 }
@@ -76,9 +79,18 @@ Meter::~Meter() {
 
 void Meter::endFrame() {
     bool moved = false;
-    const Spent drawn = spent([&] { moved = !canvas_.draw(*player_.harness().stage.root()).empty(); });
-    const double time = std::exchange(frame_, 0) + drawn.wall;
-    const double cpu = std::exchange(frameCpu_, 0) + drawn.cpu;
+    ownCpu_ +=
+        threadTime([&] { frame_ += timed([&] { moved = !canvas_.draw(*player_.harness().stage.root()).empty(); }); });
+    const double time = std::exchange(frame_, 0);
+    // As the window waits: a frame that is late is not caught up with.
+    constexpr auto kTick =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(kFrame));
+    due_ = std::max(due_ + kTick, Clock::now());
+    std::this_thread::sleep_until(due_);
+    // What the helpers did meanwhile counts, and what the player's own thread did outside the game does not.
+    const ProcessorTime now = ProcessorTime::now();
+    const double cpu = now.all - began_.all - (now.thread - began_.thread) + std::exchange(ownCpu_, 0);
+    began_ = now;
     const std::string screen = screenShown();
     Samples* samples = nullptr;
     if (std::exchange(screen_, screen) != screen) {

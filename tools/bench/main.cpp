@@ -27,8 +27,6 @@
 namespace rudi::bench {
 namespace {
 
-constexpr double kFrame = 1000.0 / kTicksPerSecond;
-
 struct Scene {
     std::string_view level;
     int floor = 0;
