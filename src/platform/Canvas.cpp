@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -55,21 +57,79 @@ private:
     std::vector<Rect> boxes_;
 };
 
+/// The item moved by `shift` pixels.
+DisplayItem shifted(DisplayItem item, Point shift) {
+    item.matrix.tx += shift.x;
+    item.matrix.ty += shift.y;
+    item.bounds.x += shift.x;
+    item.bounds.y += shift.y;
+    return item;
+}
+
+/// How far the view scrolled between two frames: as far as the first scenery that both show moved, where it moved by
+/// whole pixels and stayed as it was otherwise. None where it did not move.
+std::optional<Point> scrollBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after) {
+    const auto scenery = [](std::span<const DisplayItem> items) {
+        return std::ranges::find_if(items, [](const DisplayItem& item) {
+            return std::holds_alternative<std::shared_ptr<const Scenery>>(item.content);
+        });
+    };
+    const auto was = scenery(before);
+    const auto is = scenery(after);
+    if (was == before.end() || is == after.end() || was->content != is->content) return std::nullopt;
+    const Point shift{is->matrix.tx - was->matrix.tx, is->matrix.ty - was->matrix.ty};
+    if (shift == Point{} || shift.x != std::round(shift.x) || shift.y != std::round(shift.y)) return std::nullopt;
+    if (shifted(*was, shift) != *is) return std::nullopt;
+    return shift;
+}
+
+/// What changed between two frames, once the pixels of the first have been moved by `shift`: the edges that the move
+/// uncovers, and each item that did not move with the rest, where it was and where it is. An item that stayed where it
+/// was, such as a button over the floor, changed too, as its pixels moved.
 std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
-                                const Rect& all) {
+                                const Rect& all, Point shift = {}) {
     Damage boxes;
     const auto damage = [&](const DisplayItem& item) { boxes.add(wholePixels(item.bounds.grown(2)).intersected(all)); };
+    const auto same = [&](const DisplayItem& was, const DisplayItem& is) {
+        return shift == Point{} ? was == is : shifted(was, shift) == is;
+    };
+    if (shift.x > 0) boxes.add(Rect{all.x, all.y, shift.x, all.height}.intersected(all));
+    if (shift.x < 0) boxes.add(Rect{all.right() + shift.x, all.y, -shift.x, all.height}.intersected(all));
+    if (shift.y > 0) boxes.add(Rect{all.x, all.y, all.width, shift.y}.intersected(all));
+    if (shift.y < 0) boxes.add(Rect{all.x, all.bottom() + shift.y, all.width, -shift.y}.intersected(all));
     // Items come and go in runs, so the common end is set aside and the rest is compared place by place.
-    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    while (!before.empty() && !after.empty() && same(before.back(), after.back())) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-        if (i < before.size()) damage(before[i]);
+        if (i < before.size() && i < after.size() && same(before[i], after[i])) continue;
+        if (i < before.size()) damage(shifted(before[i], shift));
         if (i < after.size()) damage(after[i]);
     }
     return boxes.boxes();
+}
+
+/// Moves the pixels of the picture by `shift`, which is whole pixels; what comes in from beyond is left as it was.
+void scrollPixels(cairo_surface_t* surface, Point shift) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto dx = static_cast<int>(shift.x);
+    const auto dy = static_cast<int>(shift.y);
+    const int columns = width - std::abs(dx);
+    if (columns > 0 && std::abs(dy) < height) {
+        const auto row = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
+        const std::size_t bytes = static_cast<std::size_t>(columns) * 4;
+        // Rows are moved in the order that reads each before it is written over.
+        for (int i = 0; i < height - std::abs(dy); ++i) {
+            const int to = dy > 0 ? height - 1 - i : i;
+            std::memmove(row(to) + std::max(dx, 0) * 4, row(to - dy) + std::max(-dx, 0) * 4, bytes);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace
@@ -85,19 +145,30 @@ Canvas::Canvas(int width, int height, const Rect& design)
       height_(height),
       view_(Matrix{.a = width / design.width, .d = height / design.height} * Matrix{.tx = -design.x, .ty = -design.y}),
       state_(new State{Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
-                       Painter({view_.a, view_.d}, 1.0 * width * height)}) {}
+                       Painter({view_.a, view_.d}, {0, 0, 1.0 * width, 1.0 * height})}) {}
 
 Canvas::~Canvas() = default;
 
+// As the view scrolls over a floor, the picture is moved as it stands, and only what changed beside the scrolling is
+// painted: the edges that come into view, and what moves over the floor or stays put on top of it.
 std::vector<Rect> Canvas::draw(const Clip& root) {
     const Rect all{0, 0, 1.0 * width_, 1.0 * height_};
     Items items = displayList(root, view_, all);
-    std::vector<Rect> damage = state_->shown ? damageBetween(*state_->shown, items, all) : std::vector{all};
+    std::vector<Rect> damage{all};
+    std::vector<Rect> changed{all};
+    if (const auto& shown = state_->shown; shown) {
+        if (const std::optional<Point> shift = scrollBetween(*shown, items)) {
+            scrollPixels(state_->surface.get(), *shift);
+            damage = damageBetween(*shown, items, all, *shift);
+        } else {
+            damage = changed = damageBetween(*shown, items, all);
+        }
+    }
     state_->painter.prepare(items, damage);
     state_->painter.paint(state_->surface.get(), items, damage);
     cairo_surface_flush(state_->surface.get());
     state_->shown = std::move(items);
-    return damage;
+    return changed;
 }
 
 void Canvas::foresee(const Clip& clip) {

@@ -140,10 +140,11 @@ std::vector<Tile> inOrderOfNeed(std::vector<Tile> tiles, Point middle, Point hea
 
 }  // namespace
 
-Painter::Painter(Point zoom, double pixels)
-    : planner_(zoom, pixels),
-      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, pixels * 4 * kCachedPictures)),
-             static_cast<std::size_t>(pixels * 4 * kKeptTilePictures)),
+Painter::Painter(Point zoom, const Rect& picture)
+    : picture_(picture),
+      planner_(zoom, picture.width * picture.height),
+      cache_(static_cast<std::size_t>(std::max(kLeastCacheBytes, planner_.pixels() * 4 * kCachedPictures)),
+             static_cast<std::size_t>(planner_.pixels() * 4 * kKeptTilePictures)),
       workers_(Workers::helpersHere()) {
     keepHeapsLean();
 }
@@ -309,6 +310,17 @@ std::vector<Layer> Painter::layersOf(const Scenery& scenery, Point scale, const 
     return layers;
 }
 
+void Painter::bakeAhead(const DisplayItem& floor, bool wholePicture) {
+    const auto& scenery = std::get<std::shared_ptr<const Scenery>>(floor.content);
+    // Where the picture's corner lies on the scenery moves as the view scrolls.
+    const Point corner = placing(floor.matrix, planner_.rasterScale(floor.matrix)).inverse().apply(Point{0, 0});
+    const Point heading = lastCorner_ ? Point{corner.x - lastCorner_->x, corner.y - lastCorner_->y} : Point{};
+    lastCorner_ = corner;
+    const SceneryPlan plan = planner_.planFor(scenery, floor, picture_, cache_, heading);
+    if ((heading == Point{} && !wholePicture) || plan.ahead.empty() || ahead_.busy()) return;
+    ahead_.start(*scenery, plan.scale, inOrderOfNeed(plan.ahead, plan.middle, heading), planner_, cache_);
+}
+
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
     ahead_.take(items, cache_);
     std::vector<Order> orders;
@@ -327,6 +339,7 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
         Tile tile;
     };
     std::vector<Baking> bakings;
+    const DisplayItem* floor = nullptr;  // the first scenery shown, which the view scrolls over
     const auto orderTile = [&](const std::shared_ptr<const Scenery>& scenery, Point scale, const Tile& tile) {
         if (cache_.use(tile.key) != nullptr || !ordered.insert(tile.key).second) return;
         // The helpers are at it already, and nearly done.
@@ -359,19 +372,16 @@ void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> 
             } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
                 const SceneryPlan plan = planner_.planFor(*scenery, item, area, cache_);
                 for (const Tile& tile : plan.shown) orderTile(*scenery, plan.scale, tile);
-                // Where the picture's corner lies on the scenery moves as the view scrolls.
-                const Point corner = plan.placed.inverse().apply(Point{0, 0});
-                const Point heading =
-                    lastCorner_ ? Point{corner.x - lastCorner_->x, corner.y - lastCorner_->y} : Point{};
-                lastCorner_ = corner;
-                if (!plan.ahead.empty() && !ahead_.busy()) {
-                    ahead_.start(**scenery, plan.scale, inOrderOfNeed(plan.ahead, plan.middle, heading), planner_,
-                                 cache_);
-                }
+                if (floor == nullptr) floor = &item;
             }
         }
     };
-    for (const Rect& area : areas) visit(items, area);
+    double painted = 0;
+    for (const Rect& area : areas) {
+        visit(items, area);
+        painted += area.width * area.height;
+    }
+    if (floor != nullptr) bakeAhead(*floor, painted >= planner_.pixels());
     if (orders.empty() && cutOrders.empty() && bakings.empty()) return;
 
     const std::size_t firstCut = orders.size();

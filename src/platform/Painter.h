@@ -22,8 +22,8 @@ public:
     /// Whether other threads paint other bands of the picture at the same time.
     enum class Sharing { alone, shared };
 
-    /// `zoom` is the pixels to a unit of the design; `pixels` is how many the picture has.
-    Painter(Point zoom, double pixels);
+    /// `zoom` is the pixels to a unit of the design; `picture` is the pixels painted.
+    Painter(Point zoom, const Rect& picture);
 
     /// Makes, several at a time, the rasters that painting the items into `areas` needs and has not kept. A new screen
     /// needs dozens at once.
@@ -56,7 +56,11 @@ private:
     /// `cuts` may hold the sheets of the pieces that are cut to the tile, made beforehand; without, they are made here.
     std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile, const MadeCuts* cuts);
     void paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas);
+    /// Starts the helpers on the tiles of the floor that the view is heading for, once all that it shows is kept: as
+    /// the view scrolls, or where the whole picture was painted anew, as on a new screen.
+    void bakeAhead(const DisplayItem& floor, bool wholePicture);
 
+    Rect picture_;
     RasterPlanner planner_;
     RasterCache cache_;
     Typesetter typesetter_;

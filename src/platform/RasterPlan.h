@@ -76,9 +76,10 @@ public:
     Point rasterScale(const Matrix& matrix) const;
     DrawingPlan planFor(const std::shared_ptr<const Drawing>& drawing, const Matrix& matrix) const;
     RasterCache::Key keyFor(const Text& text, const Matrix& matrix) const;
-    /// Tiles to bake ahead are planned only when all that is shown is kept already.
+    /// Tiles to bake ahead are planned only when all that is shown is kept already, the further the way that the
+    /// view is `heading`, in the tiles' pixels from one frame to the next.
     SceneryPlan planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area,
-                        const RasterCache& cache) const;
+                        const RasterCache& cache, Point heading = {}) const;
     static PiecePlan planFor(const Scenery::Piece& piece, Point scale, const Rect& tile);
 
 private:

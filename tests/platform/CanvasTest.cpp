@@ -20,11 +20,11 @@ Color colorAt(const Canvas& canvas, int x, int y) {
 }
 
 /// Pixels that differ by more than the rounding of a soft edge, which may fall one way or the other with the box that
-/// is painted at once.
+/// is painted at once, or with the part of a large piece that one parse of it draws.
 int differingPixels(const Canvas& a, const Canvas& b) {
     const auto near = [](Color one, Color other) {
         for (unsigned shift = 0; shift < 24; shift += 8) {
-            if (std::abs(static_cast<int>(one >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) > 2) {
+            if (std::abs(static_cast<int>(one >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) > 3) {
                 return false;
             }
         }
@@ -143,22 +143,32 @@ TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
     for (const int y : {60, 300}) EXPECT_TRUE(near(600, y, 0x000080)) << y;
 }
 
-TEST_F(Picture, AFloorBakedAheadWhileItScrollsLooksAsOnePaintedAtOnce) {
-    // Pieces too large to keep whole, which each tile cuts from a sheet that the helpers make for several.
-    const ClipPtr floor = make(R"({"still": true, "children": [
-        {"svg": "<rect width='1600' height='320' fill='#204020'/>"},
-        {"svg": "<g opacity='0.5'><circle cx='300' cy='160' r='150' fill='#c03030'/></g>"},
-        {"svg": "<rect x='500' y='40' width='700' height='240' rx='40' fill='#3050c0'/>"},
-        {"svg": "<circle cx='900' cy='200' r='30' fill='#f0f040'/>"}]})");
+// As the view scrolls, the picture is moved as it stands and only what changed beside the scrolling is painted; the
+// tiles that come into view are baked ahead by the helpers.
+TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
+    // Pieces too large to keep whole, which each tile cuts from a sheet that the helpers make for several; a walker who
+    // stays in the middle of the view and turns; and a button that stays put on top.
+    const ClipPtr floor = make(R"({"children": [
+        {"still": true, "children": [
+            {"svg": "<rect width='1600' height='320' fill='#204020'/>"},
+            {"svg": "<g opacity='0.5'><circle cx='300' cy='160' r='150' fill='#c03030'/></g>"},
+            {"svg": "<rect x='500' y='40' width='700' height='240' rx='40' fill='#3050c0'/>"},
+            {"svg": "<circle cx='900' cy='200' r='30' fill='#f0f040'/>"}]},
+        {"name": "walker", "at": [240, 160], "svg": "<rect x='-10' y='-30' width='20' height='30' fill='#e0e0e0'/>"}]})");
+    make(R"({"at": [10, 10], "svg": "<rect width='60' height='24' rx='6' fill='#8060a0'/>"})");
+    const ClipPtr walker = floor->find("walker");
     Canvas canvas(960, 640);
-    for (int frame = 0; frame < 80; ++frame) {
+    for (int frame = 1; frame <= 80; ++frame) {
         floor->x -= 8;
+        walker->x += 8;
+        walker->rotation = frame * 7;
         canvas.draw(*stage.root());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the helpers
+        if (frame % 20 != 0) continue;
+        Canvas fresh(960, 640);
+        fresh.draw(*stage.root());
+        EXPECT_EQ(differingPixels(canvas, fresh), 0) << frame;
     }
-    Canvas fresh(960, 640);
-    fresh.draw(*stage.root());
-    EXPECT_EQ(differingPixels(canvas, fresh), 0);
     EXPECT_EQ(colorAt(canvas, 2 * (900 - 640), 400), 0xf0f040U);
 }
 
