@@ -8,7 +8,7 @@ namespace rudi {
 namespace {
 
 constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
-constexpr double kBakedAround = 32;           // likewise, all round the view as it scrolls: for a turn
+constexpr double kBakedAround = 32;           // likewise, all round the view: for a turn or the first step
 constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
 constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
 // The most pixels that one sheet of cuts covers: a square of the terrain, which four tiles share.
@@ -100,13 +100,12 @@ SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery
         baking = baking || !cache.has(plan.shown.back().key);
     }
     // Scrolling brings a whole row of tiles into view at once, so they are baked ahead, while the walker heads there:
-    // far the way that the view goes and a little way all round, or far all round where it stands still.
+    // far the way that the view goes, and a little way all round, for a turn or the first step.
     if (baking || area.width * area.height < pixels_) return plan;
-    Rect ahead = wanted.grown(kBakedAhead * plan.scale.x);
+    Rect ahead = wanted.grown(kBakedAround * plan.scale.x);
     if (const double speed = std::hypot(heading.x, heading.y); speed > 0) {
         const double far = kBakedAhead * plan.scale.x / speed;
-        ahead = wanted.grown(kBakedAround * plan.scale.x)
-                    .united({wanted.x + heading.x * far, wanted.y + heading.y * far, wanted.width, wanted.height});
+        ahead = ahead.united({wanted.x + heading.x * far, wanted.y + heading.y * far, wanted.width, wanted.height});
     }
     for (const Rect& tile : tilesOver(ahead)) {
         if (!cache.has(keyOfTile(tile))) plan.ahead.push_back({keyOfTile(tile), tile});
