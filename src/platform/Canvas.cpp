@@ -153,6 +153,7 @@ Canvas::~Canvas() = default;
 // painted: the edges that come into view, and what moves over the floor or stays put on top of it.
 std::vector<Rect> Canvas::draw(const Clip& root) {
     const Rect all{0, 0, 1.0 * width_, 1.0 * height_};
+    state_->painter.measure(unmeasuredDrawings(root));
     Items items = displayList(root, view_, all);
     std::vector<Rect> damage{all};
     std::vector<Rect> changed{all};
@@ -173,6 +174,7 @@ std::vector<Rect> Canvas::draw(const Clip& root) {
 
 void Canvas::foresee(const Clip& clip) {
     const Rect all{0, 0, 1.0 * width_, 1.0 * height_};
+    state_->painter.measure(unmeasuredDrawings(clip));
     state_->painter.foresee(displayList(clip, view_, all), all);
 }
 

@@ -149,6 +149,29 @@ Painter::Painter(Point zoom, const Rect& picture)
     keepHeapsLean();
 }
 
+void Painter::measure(std::span<const Drawing* const> drawings) {
+    if (drawings.size() < 2) return;
+    // The elements are put together on this thread, which alone reads the library's sheets.
+    std::vector<std::optional<std::string>> elements;
+    for (const Drawing* drawing : drawings) {
+        try {
+            elements.emplace_back(drawing->svg());
+        } catch (const std::runtime_error&) {
+            elements.emplace_back();
+        }
+    }
+    std::vector<std::optional<Rect>> bounds(drawings.size());
+    workers_.run(drawings.size(), [&](std::size_t i) {
+        try {
+            if (elements[i]) bounds[i] = measurer_.measure(*elements[i]);
+        } catch (const std::runtime_error&) {
+        }
+    });
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        if (bounds[i]) drawings[i]->setMeasured(*bounds[i]);
+    }
+}
+
 void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {
     double painted = 0;
     for (const Rect& area : areas) painted += area.width * area.height;

@@ -10,6 +10,7 @@
 #include "platform/Composing.h"
 #include "platform/RasterCache.h"
 #include "platform/RasterPlan.h"
+#include "platform/Svg.h"
 #include "platform/Typesetter.h"
 #include "platform/Workers.h"
 #include "stage/DisplayList.h"
@@ -28,6 +29,9 @@ public:
     /// Makes, several at a time, the rasters that painting the items into `areas` needs and has not kept. A new screen
     /// needs dozens at once.
     void prepare(std::span<const DisplayItem> items, std::span<const Rect> areas);
+    /// Measures the drawings several at a time, as a new screen brings dozens that have never been shown. One that
+    /// cannot be measured is left to be measured where it is first needed, which tells why.
+    void measure(std::span<const Drawing* const> drawings);
     /// Makes the rasters of `items`, a picture about to be shown in `area`, on helper threads while the game goes on.
     void foresee(std::vector<DisplayItem> items, const Rect& area) { ahead_.foresee(std::move(items), area, planner_); }
 
@@ -61,6 +65,7 @@ private:
     void bakeAhead(const DisplayItem& floor, bool wholePicture);
 
     Rect picture_;
+    SvgMeasurer measurer_;
     RasterPlanner planner_;
     RasterCache cache_;
     Typesetter typesetter_;

@@ -1,6 +1,8 @@
 #include "stage/DisplayList.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "stage/ClipDefinition.h"
 
@@ -56,6 +58,25 @@ std::vector<DisplayItem> displayList(const Clip& root, const Matrix& view, const
     Collector collector(viewport);
     collector.visit(root, view);
     return std::move(collector.items);
+}
+
+std::vector<const Drawing*> unmeasuredDrawings(const Clip& root) {
+    std::vector<const Drawing*> found;
+    std::set<const Drawing*> seen;
+    const auto note = [&](const std::shared_ptr<const Drawing>& drawing) {
+        if (drawing && !drawing->measured() && seen.insert(drawing.get()).second) found.push_back(drawing.get());
+    };
+    const std::function<void(const Clip&)> visit = [&](const Clip& clip) {
+        if (!clip.visible || clip.alpha <= 0) return;
+        const ClipDefinition& definition = clip.definition();
+        note(definition.drawing);
+        if (definition.scenery) {
+            for (const Scenery::Piece& piece : definition.scenery->pieces()) note(piece.drawing);
+        }
+        for (const ClipPtr& child : clip.children()) visit(*child);
+    };
+    visit(root);
+    return found;
 }
 
 }  // namespace rudi

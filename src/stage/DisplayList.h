@@ -35,4 +35,8 @@ struct DisplayItem {
 /// What shows of `root` inside `viewport` when it is mapped by `view`, bottom to top.
 std::vector<DisplayItem> displayList(const Clip& root, const Matrix& view, const Rect& viewport);
 
+/// The drawings that `displayList` would measure on its way, each once: those of the clips shown, and of their
+/// scenery, that have not been measured. A new screen has dozens, which may be measured at once beforehand.
+std::vector<const Drawing*> unmeasuredDrawings(const Clip& root);
+
 }  // namespace rudi

@@ -38,6 +38,10 @@ public:
     /// The elements with all the styles and definitions they need, ready to be put into an `<svg>`.
     std::string svg() const;
     const Rect& bounds() const;
+    /// Whether the bounds are known, given or measured, so that `bounds` costs nothing.
+    bool measured() const { return bounds_.has_value(); }
+    /// Gives the bounds that measuring `svg()` found elsewhere, as where many drawings are measured at once.
+    void setMeasured(const Rect& bounds) const { bounds_ = bounds; }
     const Paint& paint() const { return paint_; }
     const std::string& file() const { return source_.file; }
 

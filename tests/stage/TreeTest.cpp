@@ -1,3 +1,5 @@
+#include "stage/ClipDefinition.h"
+#include "stage/DisplayList.h"
 #include "stage/Fixture.h"
 #include "stage/SoundChannel.h"
 
@@ -104,6 +106,18 @@ TEST_F(Tree, BoxesTouchOnScreenVisibleOrNotAndSizesComeBackFromZero) {
     EXPECT_EQ(floor->height(), 0);
     floor->setHeight(25);
     EXPECT_EQ(floor->height(), 25);
+}
+
+TEST_F(Tree, TheDrawingsLeftToMeasureAreThoseShownThatAreNotMeasured) {
+    const ClipPtr clip = make(R"({"children": [
+        {"name": "shown", "svg": "<rect width='10' height='10'/>"},
+        {"name": "hidden", "svg": "<circle r='5'/>"},
+        {"name": "given", "svg": "<rect width='20' height='4'/>", "extent": [0, 0, 20, 4]}]})");
+    clip->find("hidden")->visible = false;
+    const auto drawingOf = [&](const char* name) { return clip->find(name)->definition().drawing.get(); };
+    EXPECT_THAT(unmeasuredDrawings(*stage.root()), testing::ElementsAre(drawingOf("shown")));
+    EXPECT_EQ(drawingOf("shown")->bounds(), (Rect{0, 0, 10, 10}));
+    EXPECT_THAT(unmeasuredDrawings(*stage.root()), testing::IsEmpty());
 }
 
 TEST_F(Tree, AChannelChangesAndStopsOnlyTheSoundItHolds) {
