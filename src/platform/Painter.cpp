@@ -12,7 +12,7 @@
 namespace rudi {
 namespace {
 
-constexpr double kCachedPictures = 7;  // the cache holds as many pixels as this many whole pictures
+constexpr double kCachedPictures = 6.5;  // the cache holds as many pixels as this many whole pictures, within 70 MiB
 // Of those, tiles enough for a view of the floor outlast a battle: the last fight alone needs four pictures' worth.
 constexpr double kKeptTilePictures = 2;
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
