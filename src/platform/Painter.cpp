@@ -160,16 +160,12 @@ void Painter::measure(std::span<const Drawing* const> drawings) {
             elements.emplace_back();
         }
     }
-    std::vector<std::optional<Rect>> bounds(drawings.size());
     workers_.run(drawings.size(), [&](std::size_t i) {
         try {
-            if (elements[i]) bounds[i] = measurer_.measure(*elements[i]);
+            if (elements[i]) drawings[i]->measure(*elements[i]);
         } catch (const std::runtime_error&) {
         }
     });
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
-        if (bounds[i]) drawings[i]->setMeasured(*bounds[i]);
-    }
 }
 
 void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {

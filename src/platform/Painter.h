@@ -10,7 +10,6 @@
 #include "platform/Composing.h"
 #include "platform/RasterCache.h"
 #include "platform/RasterPlan.h"
-#include "platform/Svg.h"
 #include "platform/Typesetter.h"
 #include "platform/Workers.h"
 #include "stage/DisplayList.h"
@@ -65,7 +64,6 @@ private:
     void bakeAhead(const DisplayItem& floor, bool wholePicture);
 
     Rect picture_;
-    SvgMeasurer measurer_;
     RasterPlanner planner_;
     RasterCache cache_;
     Typesetter typesetter_;

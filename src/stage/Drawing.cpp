@@ -16,15 +16,16 @@ std::string Drawing::svg() const {
 }
 
 const Rect& Drawing::bounds() const {
-    if (!bounds_) {
-        const std::string elements = svg();
-        try {
-            bounds_ = sheets_.measurer_.measure(elements);
-        } catch (const std::runtime_error& error) {
-            throw AssetError(source_.file, source_.reference + " " + error.what());
-        }
-    }
+    if (!bounds_) measure(svg());
     return *bounds_;
+}
+
+void Drawing::measure(const std::string& elements) const {
+    try {
+        bounds_ = sheets_.measurer_.measure(elements);
+    } catch (const std::runtime_error& error) {
+        throw AssetError(source_.file, source_.reference + " " + error.what());
+    }
 }
 
 const Rect& Scenery::bounds() const {

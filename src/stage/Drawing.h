@@ -40,8 +40,10 @@ public:
     const Rect& bounds() const;
     /// Whether the bounds are known, given or measured, so that `bounds` costs nothing.
     bool measured() const { return bounds_.has_value(); }
-    /// Gives the bounds that measuring `svg()` found elsewhere, as where many drawings are measured at once.
-    void setMeasured(const Rect& bounds) const { bounds_ = bounds; }
+    /// Measures `elements`, which `svg()` gave, and keeps the bounds. `svg()` reads the library's sheets, so it is
+    /// called on the game's thread; measuring may then go on on any, one thread to a drawing, as where a new screen's
+    /// drawings are measured at once.
+    void measure(const std::string& elements) const;
     const Paint& paint() const { return paint_; }
     const std::string& file() const { return source_.file; }
 
