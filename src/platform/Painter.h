@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/AheadBaker.h"
 #include "platform/Composing.h"
