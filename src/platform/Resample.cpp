@@ -24,18 +24,29 @@ constexpr std::uint32_t kLanes = 0x00ff00ffU;
     return redBlue | alphaGreen;
 }
 
-/// The four nearest pixels weighed by how far across (`across`, 0 to 255) and down (`down`) the point lies between
-/// them: upper left, upper right, lower left, lower right. The same as weighing the rows with `between`, then the
-/// column.
-inline std::uint32_t weighed(const std::uint32_t (&corners)[4], std::uint32_t across, std::uint32_t down) {
+/// Two pixels side by side, the left one in the low half.
+using Pair = std::uint64_t;
+
+constexpr std::uint32_t leftOf(Pair pair) {
+    return static_cast<std::uint32_t>(pair);
+}
+
+constexpr std::uint32_t rightOf(Pair pair) {
+    return static_cast<std::uint32_t>(pair >> 32U);
+}
+
+/// The four nearest pixels, as the pair above and the pair below, weighed by how far across (`across`, 0 to 255) and
+/// down (`down`) the point lies between them. The same as weighing the rows with `between`, then the column.
+inline std::uint32_t weighed(Pair upper, Pair lower, std::uint32_t across, std::uint32_t down) {
 #if defined(__SSE2__)
     // Each channel in a 16-bit lane: a channel times a weight is at most 255 * 256, and two of them weigh 256 together,
     // so no lane overflows, as in `between`.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i left =
-        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(corners[2]), static_cast<int>(corners[0])), zero);
-    const __m128i right =
-        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(corners[3]), static_cast<int>(corners[1])), zero);
+    // The left pixels of both pairs side by side, then the right ones.
+    const __m128i corners = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<long long>(upper)),
+                                               _mm_cvtsi64_si128(static_cast<long long>(lower)));
+    const __m128i left = _mm_unpacklo_epi8(corners, zero);
+    const __m128i right = _mm_unpackhi_epi8(corners, zero);
     const __m128i rows =
         _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(static_cast<short>(256 - across))),
                                      _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(across)))),
@@ -46,7 +57,8 @@ inline std::uint32_t weighed(const std::uint32_t (&corners)[4], std::uint32_t ac
         8);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(column, zero)));
 #else
-    return between(between(corners[0], corners[1], across), between(corners[2], corners[3], across), down);
+    return between(between(leftOf(upper), rightOf(upper), across), between(leftOf(lower), rightOf(lower), across),
+                   down);
 #endif
 }
 
@@ -107,6 +119,21 @@ std::pair<int, int> common(std::pair<int, int> a, std::pair<int, int> b) {
     return {first, std::max(first, std::min(a.second, b.second))};
 }
 
+/// Asks memory at once for the pixels of `source` that the target's box `within` samples: a piece is read a few short
+/// rows at a time, too short for the processor to see what comes next, and most of its time went waiting for them.
+void fetchAhead(const PixelView& source, const Matrix& back, const Rect& within) {
+    const Rect needed = back.apply(within).grown(1).intersected({0, 0, 1.0 * source.width, 1.0 * source.height});
+    if (needed.empty()) return;
+    constexpr int kLine = 64;  // bytes that memory gives at a time
+    const int first = static_cast<int>(needed.x) * 4;
+    const int last = static_cast<int>(std::ceil(needed.right())) * 4 - 1;
+    for (int y = static_cast<int>(needed.y); y < static_cast<int>(std::ceil(needed.bottom())); ++y) {
+        const std::uint8_t* row = source.data + static_cast<std::ptrdiff_t>(y) * source.stride;
+        for (int x = first; x <= last; x += kLine) __builtin_prefetch(row + x);
+        __builtin_prefetch(row + last);
+    }
+}
+
 }  // namespace
 
 void composeBilinear(const PixelView& target, const Rect& clip, const PixelView& source, const Matrix& toTarget,
@@ -120,26 +147,27 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
     const int right = static_cast<int>(std::ceil(within.right()));
     const int top = static_cast<int>(std::floor(within.y));
     const int bottom = static_cast<int>(std::ceil(within.bottom()));
+    const Matrix back = toTarget.inverse();
+    fetchAhead(source, back, within);
 
     // Source positions in 1/65536 of a pixel, measured between pixel centres.
     constexpr double kOne = 65536;
     constexpr std::int64_t kWhole = 65536;
-    const Matrix back = toTarget.inverse();
     const auto stepX = static_cast<std::int64_t>(std::llround(back.a * kOne));
     const auto stepY = static_cast<std::int64_t>(std::llround(back.b * kOne));
-    const auto texel = [&source](std::int64_t column, std::int64_t row) -> std::uint32_t {
+    const auto texel = [&source](std::int64_t column, std::int64_t row) -> Pair {
         if (column < 0 || row < 0 || column >= source.width || row >= source.height) return 0;
         return reinterpret_cast<const std::uint32_t*>(source.data + row * source.stride)[column];
     };
     const std::ptrdiff_t below = source.stride / 4;
 
     // Inlined by force: called out of line, the call costs as much as the weighing.
-    const auto blend = [strength](std::uint32_t * into, const std::uint32_t(&corners)[4], std::int64_t u,
-                                  std::int64_t v) __attribute__((always_inline)) {
+    const auto blend = [strength](std::uint32_t * into, Pair upper, Pair lower, std::int64_t u, std::int64_t v)
+        __attribute__((always_inline)) {
         // The drawings are mostly flat colour, so most pixels need no weighing.
-        std::uint32_t pixel = corners[0];
-        if (pixel != corners[1] || pixel != corners[2] || pixel != corners[3]) {
-            pixel = weighed(corners, static_cast<std::uint32_t>((u >> 8) & 0xff),
+        std::uint32_t pixel = leftOf(upper);
+        if (upper != lower || pixel != rightOf(upper)) {
+            pixel = weighed(upper, lower, static_cast<std::uint32_t>((u >> 8) & 0xff),
                             static_cast<std::uint32_t>((v >> 8) & 0xff));
         } else if (pixel == 0) {
             return;
@@ -177,9 +205,8 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
             const std::int64_t v = row.v0 + i * stepY;
             const std::int64_t column = u >> 16;  // rounds down, also below zero
             const std::int64_t line = v >> 16;
-            const std::uint32_t corners[4] = {texel(column, line), texel(column + 1, line), texel(column, line + 1),
-                                              texel(column + 1, line + 1)};
-            blend(row.line + i, corners, u, v);
+            blend(row.line + i, texel(column, line) | texel(column + 1, line) << 32U,
+                  texel(column, line + 1) | texel(column + 1, line + 1) << 32U, u, v);
         }
     };
     const auto inside = [&](const Row& row, int from, int to) {
@@ -189,14 +216,11 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
             const auto* upper =
                 reinterpret_cast<const std::uint32_t*>(source.data + (v >> 16) * source.stride) + (u >> 16);
             // Two pixels side by side are read at once, and a patch with nothing in it is passed over.
-            std::uint64_t high = 0;
-            std::uint64_t low = 0;
+            Pair high = 0;
+            Pair low = 0;
             std::memcpy(&high, upper, sizeof high);
             std::memcpy(&low, upper + below, sizeof low);
-            if ((high | low) == 0) continue;
-            const std::uint32_t corners[4] = {static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(high >> 32),
-                                              static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32)};
-            blend(row.line + i, corners, u, v);
+            if ((high | low) != 0) blend(row.line + i, high, low, u, v);
         }
     };
 
