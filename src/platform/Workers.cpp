@@ -89,6 +89,7 @@ Workers::~Workers() {
 void Workers::run(std::size_t count, const std::function<void(std::size_t)>& work) {
     if (count == 0) return;
     const std::size_t free = free_();
+    std::size_t wanted = 0;  // helpers that have a piece to take, as this thread takes one too
     {
         const std::lock_guard lock(mutex_);
         work_ = &work;
@@ -97,8 +98,11 @@ void Workers::run(std::size_t count, const std::function<void(std::size_t)>& wor
         errors_.assign(count, nullptr);
         allowed_ = std::min(helpers_.size(), std::max<std::size_t>(free, 1) - 1);
         joined_ = 0;
+        wanted = std::min(allowed_, count - 1);
     }
-    if (count > 1) wake_.notify_all();
+    // Only as many as can help are woken: a frame runs a few rounds of a few pieces, and each helper woken for nothing
+    // costs the processor as much as a small piece.
+    for (std::size_t i = 0; i < wanted; ++i) wake_.notify_one();
     share();
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return next_ == count_ && busy_ == 0; });
