@@ -83,9 +83,28 @@ std::optional<Point> scrollBetween(std::span<const DisplayItem> before, std::spa
     return shift;
 }
 
+/// Whether the item is a box of one colour with upright sides, whose pixels depend only on where those sides are.
+bool isUprightFill(const DisplayItem& item) {
+    return std::holds_alternative<DisplayItem::Fill>(item.content) && item.matrix.b == 0 && item.matrix.c == 0;
+}
+
+/// The parts of two boxes that lie in one and not the other: at most a strip beside each side of the box round both.
+std::vector<Rect> uncovered(const Rect& one, const Rect& other) {
+    const Rect both = one.intersected(other);
+    if (both.empty()) return {one, other};
+    const Rect round = one.united(other);
+    std::vector<Rect> strips{{round.x, round.y, round.width, both.y - round.y},
+                             {round.x, both.bottom(), round.width, round.bottom() - both.bottom()},
+                             {round.x, both.y, both.x - round.x, both.height},
+                             {both.right(), both.y, round.right() - both.right(), both.height}};
+    std::erase_if(strips, [](const Rect& strip) { return strip.empty(); });
+    return strips;
+}
+
 /// What changed between two frames, once the pixels of the first have been moved by `shift`: the edges that the move
 /// uncovers, and each item that did not move with the rest, where it was and where it is. An item that stayed where it
-/// was, such as a button over the floor, changed too, as its pixels moved.
+/// was, such as a button over the floor, changed too, as its pixels moved; but a box of one colour that stayed, such as
+/// the backdrop under a floor, changed only where the moved pixels lay outside it or the new ones inside.
 std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
                                 const Rect& all, Point shift = {}) {
     Damage boxes;
@@ -104,6 +123,12 @@ std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<c
     }
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         if (i < before.size() && i < after.size() && same(before[i], after[i])) continue;
+        if (i < before.size() && i < after.size() && before[i] == after[i] && isUprightFill(after[i])) {
+            for (const Rect& edge : uncovered(after[i].bounds, shifted(after[i], shift).bounds)) {
+                boxes.add(wholePixels(edge).intersected(all));
+            }
+            continue;
+        }
         if (i < before.size()) damage(shifted(before[i], shift));
         if (i < after.size()) damage(after[i]);
     }

@@ -146,11 +146,14 @@ TEST_F(Picture, ADrawingCutIntoTilesOrBandsIsParsedOnceAndDrawnWhole) {
 // As the view scrolls, the picture is moved as it stands and only what changed beside the scrolling is painted; the
 // tiles that come into view are baked ahead by the helpers.
 TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
-    // Pieces too large to keep whole, which each tile cuts from a sheet that the helpers make for several; a walker who
-    // stays in the middle of the view and turns; and a button that stays put on top.
+    // A backdrop that stays put under the floor, one part of it showing below the floor's edge at soft sides; pieces
+    // too large to keep whole, which each tile cuts from a sheet that the helpers make for several; a walker who stays
+    // in the middle of the view and turns; and a button that stays put on top.
+    make(R"({"box": [0, 0, 480, 320], "fill": "#000000"})");
+    make(R"({"box": [30.25, 250, 300.5, 60], "fill": "#e08040"})");
     const ClipPtr floor = make(R"({"children": [
         {"still": true, "children": [
-            {"svg": "<rect width='1600' height='320' fill='#204020'/>"},
+            {"svg": "<rect width='1600' height='280' fill='#204020'/>"},
             {"svg": "<g opacity='0.5'><circle cx='300' cy='160' r='150' fill='#c03030'/></g>"},
             {"svg": "<rect x='500' y='40' width='700' height='240' rx='40' fill='#3050c0'/>"},
             {"svg": "<circle cx='900' cy='200' r='30' fill='#f0f040'/>"}]},
@@ -170,6 +173,8 @@ TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
         EXPECT_EQ(differingPixels(canvas, fresh), 0) << frame;
     }
     EXPECT_EQ(colorAt(canvas, 2 * (900 - 640), 400), 0xf0f040U);
+    EXPECT_EQ(colorAt(canvas, 62, 600), 0xe08040U);
+    EXPECT_EQ(colorAt(canvas, 59, 600), 0x000000U);
 }
 
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
