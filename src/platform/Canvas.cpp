@@ -66,9 +66,27 @@ DisplayItem shifted(DisplayItem item, Point shift) {
     return item;
 }
 
-/// How far the view scrolled between two frames: as far as the first scenery that both show moved, where it moved by
-/// whole pixels and stayed as it was otherwise. None where it did not move.
-std::optional<Point> scrollBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after) {
+/// Whether an item paints the pixels that it painted before, `shift` pixels further on: the same but for where it
+/// stands, and placed by the painter as far away. A piece shown pixel on pixel is placed on whole pixels, so it may
+/// have moved by a fraction of one, as the view does when it eases after the walker.
+bool movedBy(const DisplayItem& was, const DisplayItem& is, Point shift, const RasterPlanner& planner) {
+    if (shifted(was, shift) == is) return true;
+    const Matrix& before = was.matrix;
+    const Matrix& after = is.matrix;
+    if (was.content != is.content || was.alpha != is.alpha || before.a != after.a || before.b != after.b ||
+        before.c != after.c || before.d != after.d) {
+        return false;
+    }
+    Matrix placed = planner.placementOf(was);
+    placed.tx += shift.x;
+    placed.ty += shift.y;
+    return placed == planner.placementOf(is);
+}
+
+/// How far the view scrolled between two frames: as far as the first scenery that both show was moved, where it was
+/// moved by whole pixels and stayed as it was otherwise. None where it did not move.
+std::optional<Point> scrollBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
+                                   const RasterPlanner& planner) {
     const auto scenery = [](std::span<const DisplayItem> items) {
         return std::ranges::find_if(items, [](const DisplayItem& item) {
             return std::holds_alternative<std::shared_ptr<const Scenery>>(item.content);
@@ -77,9 +95,11 @@ std::optional<Point> scrollBetween(std::span<const DisplayItem> before, std::spa
     const auto was = scenery(before);
     const auto is = scenery(after);
     if (was == before.end() || is == after.end() || was->content != is->content) return std::nullopt;
-    const Point shift{is->matrix.tx - was->matrix.tx, is->matrix.ty - was->matrix.ty};
+    const Matrix placedWas = planner.placementOf(*was);
+    const Matrix placedIs = planner.placementOf(*is);
+    const Point shift{placedIs.tx - placedWas.tx, placedIs.ty - placedWas.ty};
     if (shift == Point{} || shift.x != std::round(shift.x) || shift.y != std::round(shift.y)) return std::nullopt;
-    if (shifted(*was, shift) != *is) return std::nullopt;
+    if (!movedBy(*was, *is, shift, planner)) return std::nullopt;
     return shift;
 }
 
@@ -106,12 +126,10 @@ std::vector<Rect> uncovered(const Rect& one, const Rect& other) {
 /// was, such as a button over the floor, changed too, as its pixels moved; but a box of one colour that stayed, such as
 /// the backdrop under a floor, changed only where the moved pixels lay outside it or the new ones inside.
 std::vector<Rect> damageBetween(std::span<const DisplayItem> before, std::span<const DisplayItem> after,
-                                const Rect& all, Point shift = {}) {
+                                const Rect& all, const RasterPlanner& planner, Point shift = {}) {
     Damage boxes;
     const auto damage = [&](const DisplayItem& item) { boxes.add(wholePixels(item.bounds.grown(2)).intersected(all)); };
-    const auto same = [&](const DisplayItem& was, const DisplayItem& is) {
-        return shift == Point{} ? was == is : shifted(was, shift) == is;
-    };
+    const auto same = [&](const DisplayItem& was, const DisplayItem& is) { return movedBy(was, is, shift, planner); };
     if (shift.x > 0) boxes.add(Rect{all.x, all.y, shift.x, all.height}.intersected(all));
     if (shift.x < 0) boxes.add(Rect{all.right() + shift.x, all.y, -shift.x, all.height}.intersected(all));
     if (shift.y > 0) boxes.add(Rect{all.x, all.y, all.width, shift.y}.intersected(all));
@@ -183,11 +201,12 @@ std::vector<Rect> Canvas::draw(const Clip& root) {
     std::vector<Rect> damage{all};
     std::vector<Rect> changed{all};
     if (const auto& shown = state_->shown; shown) {
-        if (const std::optional<Point> shift = scrollBetween(*shown, items)) {
+        const RasterPlanner& planner = state_->painter.planner();
+        if (const std::optional<Point> shift = scrollBetween(*shown, items, planner)) {
             scrollPixels(state_->surface.get(), *shift);
-            damage = damageBetween(*shown, items, all, *shift);
+            damage = damageBetween(*shown, items, all, planner, *shift);
         } else {
-            damage = changed = damageBetween(*shown, items, all);
+            damage = changed = damageBetween(*shown, items, all, planner);
         }
     }
     state_->painter.prepare(items, damage);

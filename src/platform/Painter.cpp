@@ -234,13 +234,13 @@ void Painter::paintItems(cairo_t* cr, std::span<const DisplayItem> items, const 
                     return Raster{rasterise(**drawing, scaling(plan.scale), plan.area), plan.area};
                 },
                 sharing);
-            if (raster) blit(cr, *raster, placing(item.matrix, plan.scale), item.alpha);
+            if (raster) blit(cr, *raster, planner_.placementOf(item), item.alpha);
         } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
             paintScenery(cr, *scenery, item, area, sharing);
         } else if (const auto* text = std::get_if<Text>(&item.content)) {
             const Raster* raster = rasterFor(
                 planner_.keyFor(*text, item.matrix), [&] { return typeset(*text, item.matrix); }, sharing);
-            if (raster) blit(cr, *raster, placing(item.matrix, planner_.rasterScale(item.matrix)), item.alpha);
+            if (raster) blit(cr, *raster, planner_.placementOf(item), item.alpha);
         } else {
             const auto& fill = std::get<DisplayItem::Fill>(item.content);
             cairo_save(cr);

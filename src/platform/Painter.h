@@ -38,6 +38,7 @@ public:
     /// several threads at once.
     void paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas);
     std::size_t cachedBytes() const { return cache_.bytes(); }
+    const RasterPlanner& planner() const { return planner_; }
 
 private:
     /// Paints those of the items that reach into `area`. Shared, it only paints from rasters that are kept, and marks

@@ -74,6 +74,17 @@ DrawingPlan RasterPlanner::planFor(const std::shared_ptr<const Drawing>& drawing
     return {{drawing, scale.x, scale.y}, scale, wholePixels(scaling(scale).apply(bounds))};
 }
 
+Matrix RasterPlanner::placementOf(const DisplayItem& item) const {
+    if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) {
+        return placing(item.matrix, planFor(*drawing, item.matrix).scale);
+    }
+    if (std::holds_alternative<Text>(item.content) ||
+        std::holds_alternative<std::shared_ptr<const Scenery>>(item.content)) {
+        return placing(item.matrix, rasterScale(item.matrix));
+    }
+    return item.matrix;
+}
+
 RasterCache::Key RasterPlanner::keyFor(const Text& text, const Matrix& matrix) const {
     const Point scale = rasterScale(matrix);
     return {.scaleX = scale.x, .scaleY = scale.y, .text = keyOf(text)};

@@ -81,6 +81,8 @@ public:
     SceneryPlan planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item, const Rect& area,
                         const RasterCache& cache, Point heading = {}) const;
     static PiecePlan planFor(const Scenery::Piece& piece, Point scale, const Rect& tile);
+    /// From the item's raster to the picture, as it is painted: a fill or a group as it stands.
+    Matrix placementOf(const DisplayItem& item) const;
 
 private:
     Point zoom_;

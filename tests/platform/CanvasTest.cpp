@@ -162,8 +162,8 @@ TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
     const ClipPtr walker = floor->find("walker");
     Canvas canvas(960, 640);
     for (int frame = 1; frame <= 80; ++frame) {
-        floor->x -= 8;
-        walker->x += 8;
+        floor->x -= 7.75;  // by half a pixel more or less than the view is moved
+        walker->x += 7.75;
         walker->rotation = frame * 7;
         canvas.draw(*stage.root());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the helpers
@@ -172,7 +172,7 @@ TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
         fresh.draw(*stage.root());
         EXPECT_EQ(differingPixels(canvas, fresh), 0) << frame;
     }
-    EXPECT_EQ(colorAt(canvas, 2 * (900 - 640), 400), 0xf0f040U);
+    EXPECT_EQ(colorAt(canvas, 2 * (900 - 620), 400), 0xf0f040U);
     EXPECT_EQ(colorAt(canvas, 62, 600), 0xe08040U);
     EXPECT_EQ(colorAt(canvas, 59, 600), 0x000000U);
 }
