@@ -93,7 +93,7 @@ RasterCache::Key RasterPlanner::keyFor(const Text& text, const Matrix& matrix) c
 SceneryPlan RasterPlanner::planFor(const std::shared_ptr<const Scenery>& scenery, const DisplayItem& item,
                                    const Rect& area, const RasterCache& cache, Point heading) const {
     SceneryPlan plan{.scale = rasterScale(item.matrix)};
-    plan.placed = placing(item.matrix, plan.scale);
+    plan.placed = placementOf(item);
     const Rect wanted = plan.placed.inverse().apply(area.intersected(item.bounds.grown(1)));
     plan.middle = wanted.centre();
     const auto keyOfTile = [&](const Rect& tile) {
