@@ -6,7 +6,9 @@
 #include <tuple>
 #include <utility>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -134,6 +136,100 @@ void fetchAhead(const PixelView& source, const Matrix& back, const Rect& within)
     }
 }
 
+#if defined(__x86_64__)
+// Built for processors with 256-bit vectors, and used only where the processor has them.
+#define RUDI_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+/// Channels in 16-bit lanes, each beside its neighbour's, weighed by pairs of weights: a channel in each 32-bit lane.
+RUDI_WIDE __m256i weighedPairs(__m256i pairs, __m256i weights) {
+    return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weights), 8);
+}
+
+/// The weights of four positions in 64-bit lanes, each as a pair in the low 32 bits of its lane: (256 - w) in the low
+/// half and w in the high.
+RUDI_WIDE __m256i weightsOf(__m256i positions) {
+    const __m256i w = _mm256_and_si256(_mm256_srli_epi64(positions, 8), _mm256_set1_epi64x(0xff));
+    return _mm256_or_si256(_mm256_slli_epi64(w, 16), _mm256_sub_epi64(_mm256_set1_epi64x(256), w));
+}
+
+/// Two pixels weighed, each from the pair above and the pair below it, in 16-bit lanes as `sideBySide` leaves them,
+/// with the weights of its lanes that `pick` picks: across each row as `weighed` does, then down.
+template <int pick>
+RUDI_WIDE __m256i columnOf(__m256i upper, __m256i lower, __m256i across, __m256i down) {
+    const __m256i weights = _mm256_shuffle_epi32(across, pick);
+    const __m256i top = weighedPairs(upper, weights);
+    const __m256i bottom = weighedPairs(lower, weights);
+    return weighedPairs(_mm256_or_si256(top, _mm256_slli_epi32(bottom, 16)), _mm256_shuffle_epi32(down, pick));
+}
+
+/// The pixels side by side at `offset` bytes into the row `row`.
+RUDI_WIDE long long pairAt(const std::uint8_t* row, std::int64_t offset) {
+    long long pair = 0;
+    std::memcpy(&pair, row + offset, sizeof pair);
+    return pair;
+}
+
+/// `groups` runs of four pixels of a row, from `line`, whose first samples the source at `u`, `v`, and all of whose
+/// four nearest pixels lie in the source: the same sums as `weighed`, `weakened` and `paintOver`, so that the result
+/// is the same to the bit. Turned pieces are most of what a battle paints, and one pixel at a time, much of their time
+/// went in branches that the processor guessed wrong at the edges of shapes.
+__attribute__((target("avx2"))) void insideFour(std::uint32_t* line, const PixelView& source, std::int64_t u,
+                                                std::int64_t v, std::int64_t stepX, std::int64_t stepY, int groups,
+                                                std::uint32_t strength) {
+    const __m256i zero = _mm256_setzero_si256();
+    // In each pixel pair, a channel of the left one beside that of the right one.
+    const __m256i sideBySide = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,  //
+                                                0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i weakness = _mm256_set1_epi16(static_cast<short>(strength));
+    const std::int64_t stride = source.stride;
+    const __m256i rowBytes = _mm256_set1_epi64x(stride);
+    const __m256i stepU = _mm256_set1_epi64x(4 * stepX);
+    const __m256i stepV = _mm256_set1_epi64x(4 * stepY);
+    __m256i us = _mm256_add_epi64(_mm256_set1_epi64x(u), _mm256_setr_epi64x(0, stepX, 2 * stepX, 3 * stepX));
+    __m256i vs = _mm256_add_epi64(_mm256_set1_epi64x(v), _mm256_setr_epi64x(0, stepY, 2 * stepY, 3 * stepY));
+    const std::uint8_t* upper = source.data;
+    const std::uint8_t* lower = source.data + stride;
+    for (int group = 0; group < groups;
+         ++group, line += 4, us = _mm256_add_epi64(us, stepU), vs = _mm256_add_epi64(vs, stepV)) {
+        // No position lies below zero, so shifting rounds down. The processor gathers slower than it loads.
+        alignas(32) std::int64_t offsets[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets),
+                           _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(vs, 16), rowBytes),
+                                            _mm256_slli_epi64(_mm256_srli_epi64(us, 16), 2)));
+        const __m256i high = _mm256_setr_epi64x(pairAt(upper, offsets[0]), pairAt(upper, offsets[1]),
+                                                pairAt(upper, offsets[2]), pairAt(upper, offsets[3]));
+        const __m256i low = _mm256_setr_epi64x(pairAt(lower, offsets[0]), pairAt(lower, offsets[1]),
+                                               pairAt(lower, offsets[2]), pairAt(lower, offsets[3]));
+        const __m256i any = _mm256_or_si256(high, low);
+        if (_mm256_testz_si256(any, any)) continue;  // a patch with nothing in it
+        // Pixels 0 and 2 are weighed in `even`, 1 and 3 in `odd`, one in each half.
+        const __m256i across = weightsOf(us);
+        const __m256i down = weightsOf(vs);
+        const __m256i highPairs = _mm256_shuffle_epi8(high, sideBySide);
+        const __m256i lowPairs = _mm256_shuffle_epi8(low, sideBySide);
+        const __m256i even =
+            columnOf<0x00>(_mm256_unpacklo_epi8(highPairs, zero), _mm256_unpacklo_epi8(lowPairs, zero), across, down);
+        const __m256i odd =
+            columnOf<0xaa>(_mm256_unpackhi_epi8(highPairs, zero), _mm256_unpackhi_epi8(lowPairs, zero), across, down);
+        // Pixels 0 and 1 in the low half, 2 and 3 in the high, a channel to a 16-bit lane.
+        __m256i pixels = _mm256_packus_epi32(even, odd);
+        if (strength < 256) pixels = _mm256_srli_epi16(_mm256_mullo_epi16(pixels, weakness), 8);
+        const __m256i opacity = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xff), 0xff);
+        const __m256i rest = _mm256_sub_epi16(_mm256_sub_epi16(whole, opacity), _mm256_srli_epi16(opacity, 7));
+        auto* into = reinterpret_cast<__m128i*>(line);
+        const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(into));
+        const __m256i over = _mm256_add_epi16(pixels, _mm256_srli_epi16(_mm256_mullo_epi16(under, rest), 8));
+        _mm_storeu_si128(into, _mm_packus_epi16(_mm256_castsi256_si128(over), _mm256_extracti128_si256(over, 1)));
+    }
+}
+
+bool hasWideVectors() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 }  // namespace
 
 void composeBilinear(const PixelView& target, const Rect& clip, const PixelView& source, const Matrix& toTarget,
@@ -210,6 +306,14 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
         }
     };
     const auto inside = [&](const Row& row, int from, int to) {
+#if defined(__x86_64__)
+        if (hasWideVectors() && to - from >= 4) {
+            const int groups = (to - from) / 4;
+            insideFour(row.line + from, source, row.u0 + from * stepX, row.v0 + from * stepY, stepX, stepY, groups,
+                       strength);
+            from += groups * 4;
+        }
+#endif
         std::int64_t u = row.u0 + from * stepX;
         std::int64_t v = row.v0 + from * stepY;
         for (int i = from; i < to; ++i, u += stepX, v += stepY) {
