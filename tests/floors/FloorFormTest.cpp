@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "clips/Floor/Walls.h"
 #include "harness/FloorMap.h"
 #include "harness/Harness.h"
+#include "stage/ClipDefinition.h"
 #include "stage/ClipLibrary.h"
+#include "stage/DrawingSheets.h"
 
 namespace rudi {
 namespace {
@@ -50,6 +54,43 @@ TEST(FloorWalls, ShutInAnyRegionAndNeverEnterIt) {
             }
         }
     }
+}
+
+// A square of the ground leaves out each decal that lies wholly beyond it and its bleed, where no raster of it shows:
+// the SVG library would walk the decal all the same each time a piece of the square is drawn.
+TEST_F(FloorForm, ASquareOfGroundLeavesOutTheDecalsThatNoRasterOfItShows) {
+    const Json description = Json::parse(
+        R"({"form": "floor", "ground": "grass", "wall": "hull", "hitBoxes": 4, "rooms": [[0, 0, 700, 500]]})");
+    const ClipPtr floor = harness.stage.create(harness.stage.library.compile(description));
+    const std::regex decal(
+        R"(<use href='#floors\.decals\.(\w+)' transform='translate\(([-\d.]+) ([-\d.]+)\)scale\(([-\d.]+) ([-\d.]+)\)'/>)");
+    std::size_t squares = 0;
+    std::size_t decals = 0;
+    std::function<void(const Clip&)> visit = [&](const Clip& clip) {
+        if (const auto& scenery = clip.definition().scenery) {
+            for (const Scenery::Piece& piece : scenery->pieces()) {
+                const std::string svg = piece.drawing->svg();
+                if (svg.find("floors.decals.") == std::string::npos) continue;
+                ++squares;
+                const Rect shown = piece.bounds().grown(6);
+                for (auto found = std::sregex_iterator(svg.begin(), svg.end(), decal); found != std::sregex_iterator();
+                     ++found) {
+                    const std::smatch& use = *found;
+                    const Rect own =
+                        harness.stage.library.sheets().drawing("floors/decals#" + use.str(1), {})->bounds();
+                    const Rect placed = piece.matrix.apply(Matrix::of({std::stod(use.str(2)), std::stod(use.str(3))},
+                                                                      {std::stod(use.str(4)), std::stod(use.str(5))})
+                                                               .apply(own));
+                    EXPECT_TRUE(placed.grown(1).overlaps(shown)) << use.str(0);
+                    ++decals;
+                }
+            }
+        }
+        for (const ClipPtr& child : clip.children()) visit(*child);
+    };
+    visit(*floor);
+    EXPECT_GT(squares, 4U);
+    EXPECT_GT(decals, 5 * squares) << "a square's own decals are kept";
 }
 
 TEST_F(FloorForm, APassageWithAWayAtEachEndNeedsOnlyTwoWalls) {

@@ -49,6 +49,11 @@ const Dressing::Facts& Dressing::factsOf(const Look& look) {
     return facts;
 }
 
+std::optional<Rect> Dressing::boundsOf(const Look& look) {
+    if (!look.isDrawing()) return {};
+    return factsOf(look).bounds;
+}
+
 std::optional<Rect> Dressing::boxOf(const Look& look, Point at, std::string_view attribute) {
     if (!look.isDrawing()) return {};
     const auto text = sheets_.attribute(look.reference(), attribute);

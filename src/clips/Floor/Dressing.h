@@ -34,6 +34,8 @@ public:
 
     /// A box that a drawing gives in an attribute, for the look standing at `at`.
     std::optional<Rect> boxOf(const Look& look, Point at, std::string_view attribute);
+    /// What a look's drawing covers, in its own coordinates; nothing for a look that is not a drawing.
+    std::optional<Rect> boundsOf(const Look& look);
 
 private:
     struct Piece {

@@ -62,7 +62,7 @@ Json expandFloor(const Json& description, ClipLibrary& library) {
     Json things = thingNodes(plan, dressing);
     dressing.dressWalls();
 
-    Json picture{{"children", terrainNodes(plan)}};
+    Json picture{{"children", terrainNodes(plan, dressing)}};
     append(picture["children"], dressing.stillNodes());
     if (description.contains("wash")) picture["tint"] = description["wash"];
     Json still{{"still", true}, {"children", Json::array()}};

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clips/Floor/Curves.h"
+#include "clips/Floor/Dressing.h"
 #include "stage/Numbers.h"
 
 namespace rudi::floors {
@@ -20,10 +21,10 @@ std::string whole(double value) {
     return std::to_string(std::lround(value));
 }
 
-/// Writes the SVG of one square.
+/// Writes the SVG of one square. `dressing` knows how large the decals are.
 class SquarePainter {
 public:
-    explicit SquarePainter(const Rect& square) : square_(square) {
+    SquarePainter(const Rect& square, Dressing& dressing) : square_(square), dressing_(dressing) {
         frame_ = shape('M' + whole(square.x) + ' ' + whole(square.y) + 'h' + whole(square.width) + 'v' +
                        whole(square.height) + 'h' + whole(-square.width) + 'Z');
     }
@@ -100,8 +101,14 @@ private:
             for (const Point at : sprinkle(square_.grown(kDecalReach), decal.amount, ++purpose)) {
                 const Look& look = pick(decal.looks, at);
                 const double size = look.scale.value_or(1) * (0.85 + 0.3 * noise(at, 0));
+                const double across = noise(at, 1) < 0.5 ? -size : size;
+                // One that lies wholly beyond the square and its bleed is left out, as no raster of the square shows
+                // it, even rounded out to whole pixels: the SVG library would walk it and every part of it all the
+                // same, each time a piece of the square is drawn.
+                const std::optional<Rect> bounds = dressing_.boundsOf(look);
+                if (bounds && !Matrix::of(at, {across, size}).apply(*bounds).overlaps(square_)) continue;
                 svg_ += "<use href='" + look.reference() + "' transform='translate(" + whole(at.x) + ' ' + whole(at.y) +
-                        ")scale(" + sixDecimals(noise(at, 1) < 0.5 ? -size : size) + ' ' + sixDecimals(size) + ")'/>";
+                        ")scale(" + sixDecimals(across) + ' ' + sixDecimals(size) + ")'/>";
             }
         }
     }
@@ -131,6 +138,7 @@ private:
     }
 
     Rect square_;
+    Dressing& dressing_;
     std::string frame_;
     std::string shapes_;
     std::string svg_;
@@ -139,7 +147,7 @@ private:
 
 }  // namespace
 
-Json terrainNodes(const FloorPlan& plan) {
+Json terrainNodes(const FloorPlan& plan, Dressing& dressing) {
     const Material& wall = plan.wallMaterial;
     const std::vector<Loop> groundEdge = softened(plan.ground.outline(), wall.round, wall.rough);
     const std::vector<Loop> faceEdge = softened(plan.ground.swept(-wall.height).outline(), wall.round, wall.rough);
@@ -149,7 +157,7 @@ Json terrainNodes(const FloorPlan& plan) {
     for (double y = std::floor(view.y / kSquare) * kSquare; y < view.bottom(); y += kSquare) {
         for (double x = std::floor(view.x / kSquare) * kSquare; x < view.right(); x += kSquare) {
             const Rect square{x, y, kSquare, kSquare};
-            SquarePainter painter(square.grown(kBleed));
+            SquarePainter painter(square.grown(kBleed), dressing);
             painter.paintWallTop(wall);
             painter.paintWallFace(wall, faceEdge);
             painter.paintGround(plan, groundEdge);
