@@ -56,41 +56,71 @@ TEST(FloorWalls, ShutInAnyRegionAndNeverEnterIt) {
     }
 }
 
-// A square of the ground leaves out each decal that lies wholly beyond it and its bleed, where no raster of it shows:
-// the SVG library would walk the decal all the same each time a piece of the square is drawn.
-TEST_F(FloorForm, ASquareOfGroundLeavesOutTheDecalsThatNoRasterOfItShows) {
-    const Json description = Json::parse(
-        R"({"form": "floor", "ground": "grass", "wall": "hull", "hitBoxes": 4, "rooms": [[0, 0, 700, 500]]})");
-    const ClipPtr floor = harness.stage.create(harness.stage.library.compile(description));
-    const std::regex decal(
-        R"(<use href='#floors\.decals\.(\w+)' transform='translate\(([-\d.]+) ([-\d.]+)\)scale\(([-\d.]+) ([-\d.]+)\)'/>)");
-    std::size_t squares = 0;
-    std::size_t decals = 0;
-    std::function<void(const Clip&)> visit = [&](const Clip& clip) {
-        if (const auto& scenery = clip.definition().scenery) {
-            for (const Scenery::Piece& piece : scenery->pieces()) {
-                const std::string svg = piece.drawing->svg();
-                if (svg.find("floors.decals.") == std::string::npos) continue;
-                ++squares;
-                const Rect shown = piece.bounds().grown(6);
-                for (auto found = std::sregex_iterator(svg.begin(), svg.end(), decal); found != std::sregex_iterator();
-                     ++found) {
-                    const std::smatch& use = *found;
-                    const Rect own =
-                        harness.stage.library.sheets().drawing("floors/decals#" + use.str(1), {})->bounds();
-                    const Rect placed = piece.matrix.apply(Matrix::of({std::stod(use.str(2)), std::stod(use.str(3))},
-                                                                      {std::stod(use.str(4)), std::stod(use.str(5))})
-                                                               .apply(own));
-                    EXPECT_TRUE(placed.grown(1).overlaps(shown)) << use.str(0);
-                    ++decals;
+/// A decal as a square of the ground places it.
+struct PlacedDecal {
+    std::string look;
+    Rect placed;  ///< on the floor
+    Rect square;  ///< the square that places it, with its bleed
+};
+
+class FloorDecals : public FloorForm {
+protected:
+    std::vector<PlacedDecal> decalsOf(const std::string& plan) {
+        const Json description = Json::parse(R"({"form": "floor", "ground": "grass", "wall": "hull", )" + plan + "}");
+        const ClipPtr floor = harness.stage.create(harness.stage.library.compile(description));
+        const std::regex decal(
+            R"(<use href='#floors\.decals\.(\w+)' transform='translate\(([-\d.]+) ([-\d.]+)\)scale\(([-\d.]+) ([-\d.]+)\)'/>)");
+        std::vector<PlacedDecal> decals;
+        std::function<void(const Clip&)> visit = [&](const Clip& clip) {
+            if (const auto& scenery = clip.definition().scenery) {
+                for (const Scenery::Piece& piece : scenery->pieces()) {
+                    const std::string svg = piece.drawing->svg();
+                    if (svg.find("floors.decals.") == std::string::npos) continue;
+                    ++squares;
+                    for (auto found = std::sregex_iterator(svg.begin(), svg.end(), decal);
+                         found != std::sregex_iterator(); ++found) {
+                        const std::smatch& use = *found;
+                        const Rect own =
+                            harness.stage.library.sheets().drawing("floors/decals#" + use.str(1), {})->bounds();
+                        const Matrix placing = Matrix::of({std::stod(use.str(2)), std::stod(use.str(3))},
+                                                          {std::stod(use.str(4)), std::stod(use.str(5))});
+                        decals.push_back({use.str(1), piece.matrix.apply(placing.apply(own)), piece.bounds().grown(6)});
+                    }
                 }
             }
-        }
-        for (const ClipPtr& child : clip.children()) visit(*child);
-    };
-    visit(*floor);
+            for (const ClipPtr& child : clip.children()) visit(*child);
+        };
+        visit(*floor);
+        return decals;
+    }
+
+    std::size_t squares = 0;
+};
+
+// A square of the ground leaves out each decal that lies wholly beyond it and its bleed, where no raster of it shows:
+// the SVG library would walk the decal all the same each time a piece of the square is drawn.
+TEST_F(FloorDecals, ASquareOfGroundLeavesOutTheDecalsThatNoRasterOfItShows) {
+    const std::vector<PlacedDecal> decals = decalsOf(R"("hitBoxes": 4, "rooms": [[0, 0, 700, 500]])");
+    for (const PlacedDecal& decal : decals) EXPECT_TRUE(decal.placed.grown(1).overlaps(decal.square)) << decal.look;
     EXPECT_GT(squares, 4U);
-    EXPECT_GT(decals, 5 * squares) << "a square's own decals are kept";
+    EXPECT_GT(decals.size(), 5 * squares) << "a square's own decals are kept";
+}
+
+// Likewise, a patch's decals are sprinkled over every square that the patch crosses, and those that lie wholly beyond
+// the patch's shape, which clips them, are left out.
+TEST_F(FloorDecals, APatchLeavesOutTheDecalsBeyondItsShape) {
+    const Rect oval{300, 200, 80, 60};
+    const std::vector<PlacedDecal> decals =
+        decalsOf(R"("hitBoxes": 4, "rooms": [[0, 0, 700, 500]], "ovals": [["straw", 300, 200, 80, 60]])");
+    std::size_t straws = 0;
+    for (const PlacedDecal& decal : decals) {
+        if (decal.look != "straw") continue;
+        ++straws;
+        // The oval's side wanders by up to its roughness, and a decal within a pixel of it is kept.
+        EXPECT_TRUE(decal.placed.overlaps(oval.grown(10 + 2 + 1))) << decal.placed.x << ", " << decal.placed.y;
+    }
+    EXPECT_GT(straws, 10U) << "the patch's own decals are kept";
+    EXPECT_GT(decals.size(), straws + 5 * squares) << "the ground's decals are kept round the patch";
 }
 
 TEST_F(FloorForm, APassageWithAWayAtEachEndNeedsOnlyTwoWalls) {

@@ -93,6 +93,19 @@ double areaOf(const Loop& loop) {
     return std::abs(twice) / 2;
 }
 
+/// The loops that the path for `window` draws: each pulled on to a frame round the window, and none that encloses
+/// nothing there.
+std::vector<Loop> drawnLoops(const std::vector<Loop>& curves, const Rect& window) {
+    // Wide enough that neither the bends at the frame's corners nor a stroke along it reach into the window.
+    const Rect frame = window.grown(std::max(window.width, window.height) / 4 + 3 * kPitch);
+    std::vector<Loop> loops;
+    for (const Loop& curve : curves) {
+        Loop near = confined(curve, frame);
+        if (areaOf(near) >= 1) loops.push_back(std::move(near));
+    }
+    return loops;
+}
+
 std::string text(Point p) {
     return std::to_string(std::lround(p.x)) + ' ' + std::to_string(std::lround(p.y));
 }
@@ -141,12 +154,8 @@ Loop oval(const Rect& box, double rough) {
 }
 
 std::string pathData(const std::vector<Loop>& curves, const Rect& window) {
-    // Wide enough that neither the bends at the frame's corners nor a stroke along it reach into the window.
-    const Rect frame = window.grown(std::max(window.width, window.height) / 4 + 3 * kPitch);
     std::string data;
-    for (const Loop& curve : curves) {
-        const Loop near = confined(curve, frame);
-        if (areaOf(near) < 1) continue;
+    for (const Loop& near : drawnLoops(curves, window)) {
         data += 'M' + text(between(near.back(), near.front(), 0.5));
         for (std::size_t i = 0; i < near.size(); ++i) {
             data += 'Q' + text(near[i]) + ' ' + text(between(near[i], near[(i + 1) % near.size()], 0.5));
@@ -154,6 +163,22 @@ std::string pathData(const std::vector<Loop>& curves, const Rect& window) {
         data += 'Z';
     }
     return data;
+}
+
+// Each piece of the path is a bend that lies within the triangle of its ends and its control point, which are points of
+// the loop or halfway between two; rounded to whole units, each moves by half a unit at most.
+Rect pathBounds(const std::vector<Loop>& curves, const Rect& window) {
+    const std::vector<Loop> loops = drawnLoops(curves, window);
+    if (loops.empty()) return {};
+    Point least = loops.front().front();
+    Point most = least;
+    for (const Loop& loop : loops) {
+        for (const Point& p : loop) {
+            least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+            most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+        }
+    }
+    return Rect{least.x, least.y, most.x - least.x, most.y - least.y}.grown(0.5);
 }
 
 }  // namespace rudi::floors

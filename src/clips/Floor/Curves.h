@@ -23,4 +23,8 @@ Loop oval(const Rect& box, double rough);
 /// enclose nothing near it.
 std::string pathData(const std::vector<Loop>& curves, const Rect& window);
 
+/// The box that the path of `pathData` for the same curves and window lies in, with the half unit by which rounding
+/// may move it; empty where there is no path.
+Rect pathBounds(const std::vector<Loop>& curves, const Rect& window);
+
 }  // namespace rudi::floors

@@ -15,6 +15,8 @@ constexpr double kSquare = 256;
 constexpr double kBleed = 6;
 /// No decal reaches further from its origin.
 constexpr double kDecalReach = 64;
+/// How near a decal may come to the shape that clips it and still not show: a pixel, at any zoom of half or more.
+constexpr double kClipSmear = 2;
 const std::string kInk = "#2a1a2e";
 
 std::string whole(double value) {
@@ -31,7 +33,7 @@ public:
 
     std::string finish() { return "<defs>" + shapes_ + "</defs><g stroke-linejoin='round'>" + svg_ + "</g>"; }
 
-    void paintWallTop(const Material& wall) { cover(frame_, wall); }
+    void paintWallTop(const Material& wall) { cover(frame_, wall, square_); }
 
     /// `curves` run round the ground and the wall's face together.
     void paintWallFace(const Material& wall, const std::vector<Loop>& curves) {
@@ -55,9 +57,10 @@ public:
         const std::string edge = shape(pathData(curves, square_));
         if (edge.empty()) return;
         const Material& wall = plan.wallMaterial;
+        const Rect ground = pathBounds(curves, square_);
         clipTo(edge);
-        cover(frame_, plan.groundMaterial);
-        for (const Patch& patch : plan.patches) paintPatch(patch);
+        cover(frame_, plan.groundMaterial, ground);
+        for (const Patch& patch : plan.patches) paintPatch(patch, ground);
         if (wall.height >= 0) {
             stroke(edge, kInk, 44, 0.12, 8);
             stroke(edge, kInk, 16, 0.2, 5);
@@ -94,29 +97,35 @@ private:
         if (!paint.texture.empty()) svg_ += "<use href='#" + id + "' fill='url(" + paint.texture + ")'/>";
     }
 
-    void cover(const std::string& id, const Material& material) {
+    /// Coats the shape and sprinkles the material's decals over the square. `clip` is the box round the shape that
+    /// clips what the cover paints, or the square itself.
+    void cover(const std::string& id, const Material& material, const Rect& clip) {
         coat(id, material.top);
+        const Rect shown = square_.intersected(clip.grown(kClipSmear));
         int purpose = 0;
         for (const Repeat& decal : material.decals) {
             for (const Point at : sprinkle(square_.grown(kDecalReach), decal.amount, ++purpose)) {
                 const Look& look = pick(decal.looks, at);
                 const double size = look.scale.value_or(1) * (0.85 + 0.3 * noise(at, 0));
                 const double across = noise(at, 1) < 0.5 ? -size : size;
-                // One that lies wholly beyond the square and its bleed is left out, as no raster of the square shows
-                // it, even rounded out to whole pixels: the SVG library would walk it and every part of it all the
-                // same, each time a piece of the square is drawn.
+                // One that lies wholly beyond the square and its bleed, or beyond the shape that clips it, such as a
+                // patch of moss, is left out, as no raster of the square shows it, even rounded out to whole pixels:
+                // the SVG library would walk it and every part of it all the same, each time a piece of the square
+                // is drawn.
                 const std::optional<Rect> bounds = dressing_.boundsOf(look);
-                if (bounds && !Matrix::of(at, {across, size}).apply(*bounds).overlaps(square_)) continue;
+                if (bounds && !Matrix::of(at, {across, size}).apply(*bounds).overlaps(shown)) continue;
                 svg_ += "<use href='" + look.reference() + "' transform='translate(" + whole(at.x) + ' ' + whole(at.y) +
                         ")scale(" + sixDecimals(across) + ' ' + sixDecimals(size) + ")'/>";
             }
         }
     }
 
-    void paintPatch(const Patch& patch) {
+    /// `ground` is the box round the ground that clips the patch.
+    void paintPatch(const Patch& patch, const Rect& ground) {
         const std::string edge = shape(pathData(patch.curves, square_));
         if (edge.empty()) return;
         const Material& material = patch.material;
+        const Rect clip = pathBounds(patch.curves, square_).intersected(ground);
         if (material.height > 0) stroke(edge, kInk, 2 * material.rim + 3, 0.35, material.height);
         stroke(edge, kInk, 2 * material.rim + (material.height == 0 ? 6 : 3), material.height == 0 ? 0.16 : 0.85);
         if (material.rim > 0) stroke(edge, material.edge, 2 * material.rim);
@@ -128,11 +137,11 @@ private:
             stroke(edge, material.kerb.empty() ? kInk : material.kerb, 5, 0.7);
             clipTo(edge);
             svg_ += "<g transform='translate(0 " + whole(material.height) + ")'>";
-            cover(frame_, material);
+            cover(frame_, material, clip);
             svg_ += "</g></g></g>";
             stroke(edge, kInk, 3, 0.6);
         } else {
-            cover(frame_, material);
+            cover(frame_, material, clip);
         }
         svg_ += "</g>";
     }
