@@ -8,7 +8,9 @@ namespace rudi {
 namespace {
 
 constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
-constexpr double kBakedAround = 32;           // likewise, all round the view: for a turn or the first step
+// Likewise, all round the view, for a turn or the first step: with twice as much, a third of the tiles baked ahead on
+// a walk across a floor were never shown.
+constexpr double kBakedAround = 16;
 constexpr double kLargestRaster = 4;          // in whole pictures; anything larger is stretched
 constexpr double kLargestSprite = 320 * 320;  // in pixels; a larger piece of scenery is rasterised tile by tile
 // The most pixels that one sheet of cuts covers: a square of the terrain, which four tiles share.
