@@ -16,10 +16,11 @@ constexpr double kCachedPictures = 6.5;  // the cache holds as many pixels as th
 // Of those, tiles enough for a view of the floor outlast a battle: the last fight alone needs four pictures' worth.
 constexpr double kKeptTilePictures = 2;
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
-constexpr double kShareOfBands = 1.0 / 6;  // of the picture: painting less than this is quicker on one thread
-// Each band walks all that is shown and sets up each piece anew, so more bands cost more processor time for what they
-// save of the frame's: eight took a tenth more than one, four half as much, and four paint a battle in 9 ms.
-constexpr std::size_t kMostBands = 4;
+// Each band walks all that is shown and sets up each piece anew, on a thread whose caches hold none of it, so a band
+// costs processor time for what it saves of the frame's. So a band paints at least this share of the picture: with
+// four bands for anything over a sixth of it, the floors' frames took 6-24 % more processor time, and battles' 3-22 %.
+constexpr double kShareOfBand = 1.0 / 4;
+constexpr std::size_t kMostBands = 4;  // which paint a battle in 9 ms
 constexpr int kHeaps = 8;
 constexpr double kFramesAhead = 20;   // how far ahead the tiles to bake first are looked for, in frames of scrolling
 constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
@@ -171,8 +172,10 @@ void Painter::measure(std::span<const Drawing* const> drawings) {
 void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {
     double painted = 0;
     for (const Rect& area : areas) painted += area.width * area.height;
-    if (painted >= kShareOfBands * planner_.pixels()) {
-        paintInBands(target, items, areas);
+    const auto bands = std::min(
+        {static_cast<std::size_t>(painted / (kShareOfBand * planner_.pixels())), kMostBands, workers_.threads()});
+    if (bands > 1) {
+        paintInBands(target, items, areas, bands);
         return;
     }
     for (const Rect& area : areas) paintArea(target, items, area, Sharing::alone);
@@ -180,12 +183,12 @@ void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items,
 
 /// Each thread paints a band of rows into a surface of its own over those rows of the target, from the rasters that
 /// `prepare` made. Should one lack a raster after all, the picture is painted again on this thread alone.
-void Painter::paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {
+void Painter::paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas,
+                           std::size_t bands) {
     cairo_surface_flush(target);
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     const int stride = cairo_image_surface_get_stride(target);
-    const std::size_t bands = std::min(workers_.threads(), kMostBands);
     missed_ = false;
     workers_.run(bands, [&](std::size_t band) {
         const int top = static_cast<int>(band * height / bands);

@@ -59,7 +59,8 @@ private:
     };
     /// `cuts` may hold the sheets of the pieces that are cut to the tile, made beforehand; without, they are made here.
     std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile, const MadeCuts* cuts);
-    void paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas);
+    void paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas,
+                      std::size_t bands);
     /// Starts the helpers on the tiles of the floor that the view is heading for, once all that it shows is kept: as
     /// the view scrolls, or where the whole picture was painted anew, as on a new screen.
     void bakeAhead(const DisplayItem& floor, bool wholePicture);
