@@ -32,12 +32,12 @@ void eachDrawing(std::span<const DisplayItem> items, const Each& each) {
     }
 }
 
-/// Beside the thread that shares out the work: half the cores, so that the game's own frames keep theirs.
-std::size_t helpers() {
-    return std::max<std::size_t>(Workers::helpersHere() / 2, 1);
-}
+/// Beside the thread that shares out the work, one: what is made ahead is wanted only later, and each thread more costs
+/// processor time for little, as the SVG library parses more slowly while other threads parse. With three, a walk
+/// across a floor took 3-4 % more of it than with one.
+constexpr std::size_t kHelpers = 1;
 
-/// Of the free cores likewise half, with the sharing thread among them.
+/// Of the free cores half, so that the game's own frames keep theirs, with the sharing thread among them.
 std::size_t freeHalf() {
     return std::max<std::size_t>(freeCores() / 2, 1);
 }
@@ -222,7 +222,7 @@ void AheadBaker::launch(std::unique_ptr<Batch> batch, RasterCache& cache) {
 
     Batch* work = batch.get();
     batch->done = std::async(std::launch::async, [work] {
-        Workers helpers(rudi::helpers(), freeHalf);
+        Workers helpers(kHelpers, freeHalf);
         helpers.run(work->pieces(), [work](std::size_t piece) {
             const WorkingAhead ahead;
             work->make(piece);
