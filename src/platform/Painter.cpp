@@ -242,7 +242,7 @@ void Painter::paintItems(cairo_t* cr, std::span<const DisplayItem> items, const 
                     return Raster{rasterise(**drawing, scaling(plan.scale), plan.area), plan.area};
                 },
                 sharing);
-            if (raster) blit(cr, *raster, planner_.placementOf(item), item.alpha);
+            if (raster) blit(cr, *raster, placing(item.matrix, plan.scale), item.alpha);
         } else if (const auto* scenery = std::get_if<std::shared_ptr<const Scenery>>(&item.content)) {
             paintScenery(cr, *scenery, item, area, sharing);
         } else if (const auto* text = std::get_if<Text>(&item.content)) {
