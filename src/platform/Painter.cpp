@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -22,9 +21,6 @@ constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 // four bands for anything over a sixth of it, the floors' frames took 6-24 % more processor time, and battles' 3-22 %.
 constexpr double kShareOfBand = 1.0 / 4;
 constexpr std::size_t kMostBands = 4;  // which paint a battle in 9 ms
-// A frame whose new rasters took longer than this to make is painted in the most bands, so that it still ends in time:
-// in two, the slowest of a hundred battle frames took 12-13 ms, and in four 10 ms, for the same processor time.
-constexpr auto kSlowRasters = std::chrono::milliseconds(2);
 constexpr int kHeaps = 8;
 constexpr double kFramesAhead = 20;   // how far ahead the tiles to bake first are looked for, in frames of scrolling
 constexpr int kOwnMapping = 1 << 20;  // bytes: a larger raster gets pages of its own, which go back when it goes
@@ -176,9 +172,8 @@ void Painter::measure(std::span<const Drawing* const> drawings) {
 void Painter::paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas) {
     double painted = 0;
     for (const Rect& area : areas) painted += area.width * area.height;
-    auto bands = static_cast<std::size_t>(painted / (kShareOfBand * planner_.pixels()));
-    if (bands > 0 && std::chrono::steady_clock::now() - prepared_ > kSlowRasters) bands = kMostBands;
-    bands = std::min({bands, kMostBands, workers_.threads()});
+    const auto bands = std::min(
+        {static_cast<std::size_t>(painted / (kShareOfBand * planner_.pixels())), kMostBands, workers_.threads()});
     if (bands > 1) {
         paintInBands(target, items, areas, bands);
         return;
@@ -349,7 +344,6 @@ void Painter::bakeAhead(const DisplayItem& floor, bool wholePicture) {
 }
 
 void Painter::prepare(std::span<const DisplayItem> items, std::span<const Rect> areas) {
-    prepared_ = std::chrono::steady_clock::now();
     ahead_.take(items, cache_);
     std::vector<Order> orders;
     CutSheets cuts;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <span>
@@ -36,7 +35,7 @@ public:
     void foresee(std::vector<DisplayItem> items, const Rect& area) { ahead_.foresee(std::move(items), area, planner_); }
 
     /// Paints the boxes `areas` of `target` anew with the items that reach into them: a large picture in bands, on
-    /// several threads at once, and in the most bands if `prepare` was slow, so that the frame still ends in time.
+    /// several threads at once.
     void paint(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas);
     std::size_t cachedBytes() const { return cache_.bytes(); }
     const RasterPlanner& planner() const { return planner_; }
@@ -71,10 +70,9 @@ private:
     RasterCache cache_;
     Typesetter typesetter_;
     Workers workers_;
-    std::atomic<bool> missed_ = false;                ///< by a band, of a raster that was not kept
-    std::chrono::steady_clock::time_point prepared_;  ///< when the frame's rasters began to be made
-    std::optional<Point> lastCorner_;  ///< where the picture's corner lay on the scenery, for the way the view goes
-    AheadBaker ahead_;                 ///< last, so that it is waited for before the rest goes
+    std::atomic<bool> missed_ = false;  ///< by a band, of a raster that was not kept
+    std::optional<Point> lastCorner_;   ///< where the picture's corner lay on the scenery, for the way the view goes
+    AheadBaker ahead_;                  ///< last, so that it is waited for before the rest goes
 };
 
 }  // namespace rudi
