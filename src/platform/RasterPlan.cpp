@@ -7,7 +7,7 @@
 namespace rudi {
 namespace {
 
-constexpr double kBakedAhead = 120;           // in units of the design: a dozen steps of the walker
+constexpr double kBakedAhead = 120;  // in units of the design: a dozen steps of the walker
 // Likewise, all round the view, for a turn or the first step: with twice as much, a third of the tiles baked ahead on
 // a walk across a floor were never shown.
 constexpr double kBakedAround = 16;
