@@ -121,21 +121,6 @@ std::pair<int, int> common(std::pair<int, int> a, std::pair<int, int> b) {
     return {first, std::max(first, std::min(a.second, b.second))};
 }
 
-/// Asks memory at once for the pixels of `source` that the target's box `within` samples: a piece is read a few short
-/// rows at a time, too short for the processor to see what comes next, and most of its time went waiting for them.
-void fetchAhead(const PixelView& source, const Matrix& back, const Rect& within) {
-    const Rect needed = back.apply(within).grown(1).intersected({0, 0, 1.0 * source.width, 1.0 * source.height});
-    if (needed.empty()) return;
-    constexpr int kLine = 64;  // bytes that memory gives at a time
-    const int first = static_cast<int>(needed.x) * 4;
-    const int last = static_cast<int>(std::ceil(needed.right())) * 4 - 1;
-    for (int y = static_cast<int>(needed.y); y < static_cast<int>(std::ceil(needed.bottom())); ++y) {
-        const std::uint8_t* row = source.data + static_cast<std::ptrdiff_t>(y) * source.stride;
-        for (int x = first; x <= last; x += kLine) __builtin_prefetch(row + x);
-        __builtin_prefetch(row + last);
-    }
-}
-
 #if defined(__x86_64__)
 // Built for processors with 256-bit vectors, and used only where the processor has them.
 #define RUDI_WIDE __attribute__((target("avx2"), always_inline)) inline
@@ -244,7 +229,6 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
     const int top = static_cast<int>(std::floor(within.y));
     const int bottom = static_cast<int>(std::ceil(within.bottom()));
     const Matrix back = toTarget.inverse();
-    fetchAhead(source, back, within);
 
     // Source positions in 1/65536 of a pixel, measured between pixel centres.
     constexpr double kOne = 65536;
@@ -328,7 +312,29 @@ void composeBilinear(const PixelView& target, const Rect& clip, const PixelView&
         }
     };
 
-    for (int y = top; y < bottom; ++y) {
+    // The source is asked for the pixels that a row samples a few rows before they are read, about a line of its
+    // memory at a time: a piece is read a few short rows at a time, too short for the processor to see what comes next,
+    // and most of its time went waiting for them. Asked for all at once, before the first row, the pixels of a large
+    // piece pushed one another out of the caches before they were read. Written out here, as the compiler drops a call
+    // that does nothing but ask.
+    constexpr int kRowsAhead = 4;
+    constexpr int kEvery = 12;  // target pixels from one ask to the next
+    const double lastColumn = std::max(0.0, source.width - 1.0);
+    const double lastRow = std::max(0.0, source.height - 2.0);
+    for (int y = top - kRowsAhead; y < bottom; ++y) {
+        if (const int ahead = y + kRowsAhead; ahead < bottom) {
+            const Point start = back.apply(Point{left + 0.5, ahead + 0.5});
+            for (int i = 0; i <= count; i += kEvery) {
+                const auto column =
+                    static_cast<std::ptrdiff_t>(std::clamp(start.x - 0.5 + i * back.a, 0.0, lastColumn));
+                const auto sourceRow =
+                    static_cast<std::ptrdiff_t>(std::clamp(start.y - 0.5 + i * back.b, 0.0, lastRow));
+                const std::uint8_t* at = source.data + sourceRow * source.stride + column * 4;
+                __builtin_prefetch(at);
+                __builtin_prefetch(at + source.stride);
+            }
+        }
+        if (y < top) continue;
         const Row row = rowAt(y);
         edge(row, row.first, row.inFirst);
         inside(row, row.inFirst, row.inLast);
