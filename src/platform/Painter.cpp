@@ -13,8 +13,10 @@ namespace rudi {
 namespace {
 
 constexpr double kCachedPictures = 6.5;  // the cache holds as many pixels as this many whole pictures, within 70 MiB
-// Of those, tiles enough for a view of the floor outlast a battle: the last fight alone needs four pictures' worth.
-constexpr double kKeptTilePictures = 2;
+// Of those, the tiles last shown outlast a battle, up to about the view of the floor that it comes back to. With two
+// pictures' worth kept, the forest's battle had too little room left, and made the same rasters again and again: it
+// took 18-21 % of a frame, against 16-18 % with this.
+constexpr double kKeptTilePictures = 1.5;
 constexpr double kLeastCacheBytes = 12e6;  // even for a tiny window
 // Each band walks all that is shown and sets up each piece anew, on a thread whose caches hold none of it, so a band
 // costs processor time for what it saves of the frame's. So a band paints at least this share of the picture: with
