@@ -341,7 +341,16 @@ void Painter::bakeAhead(const DisplayItem& floor, bool wholePicture) {
     const Point heading = lastCorner_ ? Point{corner.x - lastCorner_->x, corner.y - lastCorner_->y} : Point{};
     lastCorner_ = corner;
     const SceneryPlan plan = planner_.planFor(scenery, floor, picture_, cache_, heading);
-    if ((heading == Point{} && !wholePicture) || plan.ahead.empty() || ahead_.busy()) return;
+    // Scrolling moves the tiles in the middle of the view rather than painting them, and unless they count as used,
+    // they were the first to go: the frame where the walker stopped or turned, or a scene began, made them again.
+    for (const Tile& tile : plan.shown) cache_.use(tile.key);
+    // A new picture's tiles are made by the frame, and those all round it only once all that it shows is kept, and
+    // the helpers are free: on a new floor they are busy first with what the field foresees. Until then they are
+    // owed, or the first step made them itself.
+    aroundOwed_ = aroundOwed_ || wholePicture;
+    const auto kept = [&](const Tile& tile) { return cache_.has(tile.key); };
+    if (plan.ahead.empty() && std::ranges::all_of(plan.shown, kept)) aroundOwed_ = false;
+    if ((heading == Point{} && !aroundOwed_) || plan.ahead.empty() || ahead_.busy()) return;
     ahead_.start(*scenery, plan.scale, inOrderOfNeed(plan.ahead, plan.middle, heading), planner_, cache_);
 }
 

@@ -61,8 +61,9 @@ private:
     std::vector<Layer> layersOf(const Scenery& scenery, Point scale, const Rect& tile, const MadeCuts* cuts);
     void paintInBands(cairo_surface_t* target, std::span<const DisplayItem> items, std::span<const Rect> areas,
                       std::size_t bands);
-    /// Starts the helpers on the tiles of the floor that the view is heading for, once all that it shows is kept: as
-    /// the view scrolls, or where the whole picture was painted anew, as on a new screen.
+    /// Counts the floor's tiles that the picture shows as used, and starts the helpers on those that the view is
+    /// heading for, once all that it shows is kept: as the view scrolls, or all round a picture painted anew, as on a
+    /// new screen, as soon as the helpers are free for it.
     void bakeAhead(const DisplayItem& floor, bool wholePicture);
 
     Rect picture_;
@@ -72,6 +73,7 @@ private:
     Workers workers_;
     std::atomic<bool> missed_ = false;  ///< by a band, of a raster that was not kept
     std::optional<Point> lastCorner_;   ///< where the picture's corner lay on the scenery, for the way the view goes
+    bool aroundOwed_ = false;           ///< the tiles all round a picture painted anew are still to be made
     AheadBaker ahead_;                  ///< last, so that it is waited for before the rest goes
 };
 

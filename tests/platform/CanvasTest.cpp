@@ -177,6 +177,61 @@ TEST_F(Picture, AFloorThatScrollsLooksAsOnePaintedAtOnce) {
     EXPECT_EQ(colorAt(canvas, 59, 600), 0x000000U);
 }
 
+// The tiles all round a new picture of a floor are made while the walker stands, and those that the view shows stay
+// kept while it scrolls, however much else comes and goes: neither the first step nor a frame that paints the whole
+// view again, as a scene that comes in over it does, makes a tile.
+TEST_F(Picture, AFloorsTilesAreReadyForTheFirstStepAndStayWhileTheViewScrolls) {
+    // Pieces too large to keep whole, so that each tile is cut from them, and the view's right edge a little short of
+    // a tile's.
+    const ClipPtr floor = make(R"({"at": [-30, 0], "children": [
+        {"still": true, "children": [
+            {"svg": "<rect width='3000' height='1000' fill='#204020'/>"},
+            {"svg": "<rect x='100' y='100' width='2800' height='800' rx='60' fill='#3050c0'/>"}]},
+        {"name": "walker", "at": [270, 160], "svg": "<rect x='-10' y='-30' width='20' height='30' fill='#e0e0e0'/>"}]})");
+    const ClipPtr walker = floor->find("walker");
+    Canvas canvas(960, 640);
+    // The walker turns on the spot, which makes no raster, until the helpers have made what they will.
+    const auto standStill = [&] {
+        for (int frame = 0, quiet = 0; frame < 2000 && quiet < 20; ++frame) {
+            const std::size_t parsed = documentsParsed();
+            walker->rotation += 1;
+            canvas.draw(*stage.root());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            quiet = documentsParsed() == parsed ? quiet + 1 : 0;
+        }
+    };
+    const auto step = [&](double length) {
+        floor->x -= length;
+        walker->x += length;
+    };
+    canvas.draw(*stage.root());
+    standStill();
+    std::size_t before = documentsParsed();
+    step(8);
+    canvas.draw(*stage.root());
+    EXPECT_EQ(documentsParsed(), before) << "the first step made tiles";
+
+    // Drawings each shown once, larger together than the cache, pass by at the edge of the view while it scrolls.
+    for (int frame = 0; frame < 40; ++frame) {
+        step(4);
+        const std::string passing = R"({"at": [470, 60], "svg": "<circle cx='100' cy='100' r=')" +
+                                    std::to_string(90 + frame % 10) + "' fill='#" + std::to_string(100000 + frame) +
+                                    R"('/>"})";
+        const ClipPtr shown = make(passing.c_str());
+        canvas.draw(*stage.root());
+        shown->removeFromParent();
+        canvas.draw(*stage.root());
+    }
+    standStill();
+    before = documentsParsed();
+    make(R"({"box": [0, 0, 480, 320], "fill": "#000000", "alpha": 0.5})");
+    canvas.draw(*stage.root());
+    EXPECT_EQ(documentsParsed(), before) << "the tiles in the middle of the view were made again";
+    Canvas fresh(960, 640);
+    fresh.draw(*stage.root());
+    EXPECT_EQ(differingPixels(canvas, fresh), 0);
+}
+
 TEST_F(Picture, TheCacheStaysBoundedWhileAFloorScrolls) {
     const ClipPtr floor = make(R"({"still": true, "box": [0, 0, 40000, 320], "fill": "#336633"})");
     Canvas canvas(960, 640);
