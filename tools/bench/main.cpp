@@ -155,9 +155,11 @@ double firstFrame() {
 /// on the game's one thread. The library's classes are all compiled and kept, and the first floor is built, before the
 /// clock starts: otherwise a few hundred heavy ticks of first uses weigh as much as all the rest. Other programs on the
 /// machine slow the thread down even so, through the caches and cores they share, and now here, now there. The same
-/// seed plays the same campaign each time, tick for tick, so each tick counts with the least time it took in a few.
+/// seed plays the same campaign each time, tick for tick, so each tick counts with the least time it took in several.
+/// A campaign takes about a second. With three, the figure moved between 46,000 and 66,000 from run to run with 12 of
+/// 15 cores busy; with nine, between 67,000 and 72,000.
 double headlessTicksPerSecond() {
-    constexpr int kCampaigns = 3;
+    constexpr int kCampaigns = 9;
     ClipLibrary& library = sharedLibrary();
     std::vector<std::shared_ptr<const ClipDefinition>> compiled;
     for (const std::string& name : library.classNames()) compiled.push_back(library.definition(name));
