@@ -93,6 +93,20 @@ void foreseeWaysOn(Field& field, std::vector<WayOn>& ways, const Rect& body) {
     }
 }
 
+/// As the walker, whose box on the stage is `body`, nears a boss whom the versus screen announces, that screen is made
+/// ready to be shown as it stands once it has come in, once in a visit: coming in, it brought a few dozen pieces that
+/// had not been shown, several frames running.
+void foreseeVersus(Field& field, std::vector<const MobClass*>& announcedNear, const Rect& body) {
+    for (const MapMonster& monster : field.floor->monsters()) {
+        if (!announced(monster) || std::ranges::find(announcedNear, monster.boss) != announcedNear.end()) continue;
+        if (!monster.clip->stageBounds().grown(kNearWayOn).overlaps(body)) continue;  // as near as for stairs
+        announcedNear.push_back(monster.boss);
+        ClipPtr screen = versusScreen(field, *monster.boss);
+        screen->gotoAndStop("waiting");
+        field.foresee(std::move(screen));
+    }
+}
+
 /// The scene that the walker has run into, if any. Of several, the others wait until this one is over.
 std::optional<Sequence> startContact(Field& field) {
     if (field.touches("STAIRUP")) return takeStairs(field, 1);
@@ -150,10 +164,12 @@ void beginVisit(Field& field) {
     handlers.add(field.stage.everyFrame([&field] { placeExitSign(field); }));
     // Nobody makes pictures ahead where nothing is painted.
     if (field.stage.foresight != nullptr) {
-        handlers.add(
-            field.stage.everyFrame([&field, ways = waysOn(field), body = field.walker->stageBounds()]() mutable {
-                if (field.mayWalk()) foreseeWaysOn(field, ways, body);
-            }));
+        handlers.add(field.stage.everyFrame([&field, ways = waysOn(field), bosses = std::vector<const MobClass*>(),
+                                             body = field.walker->stageBounds()]() mutable {
+            if (!field.mayWalk()) return;
+            foreseeWaysOn(field, ways, body);
+            foreseeVersus(field, bosses, body);
+        }));
     }
 }
 

@@ -184,6 +184,21 @@ TEST_F(Stairs, WhatLiesBeyondIsForeseenAsTheWalkerNearsIt) {
     EXPECT_TRUE(map->visiting());
 }
 
+// Nearing a boss whom the versus screen announces, the field makes that screen ready, once in a visit.
+TEST_F(Stairs, TheVersusScreenIsForeseenAsTheWalkerNearsABossWhomItAnnounces) {
+    enter("brokenBargeSquid", {{"BOSS2", {300, -20, 20, 40}}});
+    Foreseer foreseer;
+    game->stage.foresight = &foreseer;
+    rebuildAt(kOrigin);
+    ASSERT_EQ(foreseer.seen.size(), 1U) << "the battle's background only";
+    walk("rightArrow", 10);
+    ASSERT_EQ(foreseer.seen.size(), 2U) << "the boss is near";
+    EXPECT_EQ(foreseer.seen[1], std::pair(std::string("VSBOSS"), Point{}));
+    walk("rightArrow", 3);
+    EXPECT_EQ(foreseer.seen.size(), 2U);
+    EXPECT_EQ(request(), GameMapStatus::none) << "the boss is not reached yet";
+}
+
 TEST_F(Stairs, TheExitSignStaysWhollyOnScreenAndOffTheArrows) {
     enter("villageSquare", {{"EXIT", {9000, 9000, 10, 10}}});
     const Rect screen{0, 0, kStageWidth, kStageHeight};
