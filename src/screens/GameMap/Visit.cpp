@@ -94,8 +94,9 @@ void foreseeWaysOn(Field& field, std::vector<WayOn>& ways, const Rect& body) {
 }
 
 /// As the walker, whose box on the stage is `body`, nears a boss whom the versus screen announces, that screen is made
-/// ready to be shown as it stands once it has come in, once in a visit: coming in, it brought a few dozen pieces that
-/// had not been shown, several frames running.
+/// ready to be shown as it stands once it has come in: coming in, it brought a few dozen pieces that had not been
+/// shown, several frames running. Once each time the walker may walk, as a scene on the way, which the walker may meet
+/// near the boss, pushed out nearly all that was made.
 void foreseeVersus(Field& field, std::vector<const MobClass*>& announcedNear, const Rect& body) {
     for (const MapMonster& monster : field.floor->monsters()) {
         if (!announced(monster) || std::ranges::find(announcedNear, monster.boss) != announcedNear.end()) continue;
@@ -166,7 +167,10 @@ void beginVisit(Field& field) {
     if (field.stage.foresight != nullptr) {
         handlers.add(field.stage.everyFrame([&field, ways = waysOn(field), bosses = std::vector<const MobClass*>(),
                                              body = field.walker->stageBounds()]() mutable {
-            if (!field.mayWalk()) return;
+            if (!field.mayWalk()) {
+                bosses.clear();  // what a scene shows may push out what was made for the versus screen
+                return;
+            }
             foreseeWaysOn(field, ways, body);
             foreseeVersus(field, bosses, body);
         }));

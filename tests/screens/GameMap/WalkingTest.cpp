@@ -184,7 +184,7 @@ TEST_F(Stairs, WhatLiesBeyondIsForeseenAsTheWalkerNearsIt) {
     EXPECT_TRUE(map->visiting());
 }
 
-// Nearing a boss whom the versus screen announces, the field makes that screen ready, once in a visit.
+// Nearing a boss whom the versus screen announces, the field makes that screen ready, and again after each scene.
 TEST_F(Stairs, TheVersusScreenIsForeseenAsTheWalkerNearsABossWhomItAnnounces) {
     enter("brokenBargeSquid", {{"BOSS2", {300, -20, 20, 40}}});
     Foreseer foreseer;
@@ -197,6 +197,23 @@ TEST_F(Stairs, TheVersusScreenIsForeseenAsTheWalkerNearsABossWhomItAnnounces) {
     walk("rightArrow", 3);
     EXPECT_EQ(foreseer.seen.size(), 2U);
     EXPECT_EQ(request(), GameMapStatus::none) << "the boss is not reached yet";
+
+    // And again once a scene on the way is over: a chest, met after the screen was made ready.
+    enter("brokenBargeSquid", {{"treasure1", kAhead}, {"BOSS2", {200, -20, 20, 40}}});
+    game->stage.foresight = &foreseer;
+    foreseer.seen.clear();
+    rebuildAt(kOrigin);
+    game->run(2);
+    ASSERT_EQ(foreseer.seen.size(), 2U);
+    for (int frame = 0; frame < 30 && map->mayWalk(); ++frame) walk("rightArrow", 1);
+    ASSERT_FALSE(map->mayWalk()) << "the chest is opened";
+    for (int tap = 0; tap < 5 && !map->mayWalk(); ++tap) {
+        game->tap("treasureAcceptButton");
+        game->run(20);
+    }
+    ASSERT_TRUE(map->mayWalk());
+    ASSERT_EQ(foreseer.seen.size(), 3U);
+    EXPECT_EQ(foreseer.seen.back().first, "VSBOSS");
 }
 
 TEST_F(Stairs, TheExitSignStaysWhollyOnScreenAndOffTheArrows) {
