@@ -105,6 +105,9 @@ void foreseeVersus(Field& field, std::vector<const MobClass*>& announcedNear, co
         ClipPtr screen = versusScreen(field, *monster.boss);
         screen->gotoAndStop("waiting");
         field.foresee(std::move(screen));
+        // The battle comes straight after. Its background, made as the floor was entered, would otherwise be the first
+        // to go to make room for the screen: told of again, it counts as wanted now, or is made again if it went.
+        if (!field.state.combatMap.empty()) field.foresee(field.stage.create(field.state.combatMap));
     }
 }
 
