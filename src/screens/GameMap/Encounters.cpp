@@ -31,28 +31,18 @@ void fitInto(Clip& holder, const ClipPtr& figure) {
 
 Sequence versus(Field& field, const MobClass& boss) {
     field.sound(field_sounds::kBoss);
-    const ClipPtr screen = versusScreen(field, boss);
-    field.view->addChild(screen);
-    co_await screen->onClick();
-    screen->removeFromParent();
-}
-
-}  // namespace
-
-bool announced(const MapMonster& monster) {
-    return monster.kind == MapMonster::Kind::boss && monster.boss->hasPortrait;
-}
-
-ClipPtr versusScreen(Field& field, const MobClass& boss) {
-    const ClipPtr screen = field.stage.create("VSBOSS");
+    const ClipPtr screen = field.show("VSBOSS");
     for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
         const ClipPtr holder = screen->child("char" + std::to_string(slot + 1) + "Portrait");
         holder->addChild(field.stage.create(field.state.charPortrait[slot]));
     }
     screen->child("bossPortrait")->gotoAndStop(boss.mobType);
     fitInto(*screen->child("bossFigure"), field.stage.create(boss.mobAnimSet));
-    return screen;
+    co_await screen->onClick();
+    screen->removeFromParent();
 }
+
+}  // namespace
 
 Sequence encounter(Field& field, MapMonster monster) {
     using Kind = MapMonster::Kind;
@@ -70,7 +60,7 @@ Sequence encounter(Field& field, MapMonster monster) {
         monster.clip->alpha = 0;
         state.currentBossName = monster.boss->mobType;
         state.cutsceneAvailable = monster.boss->hasCutscene;
-        if (announced(monster)) co_await versus(field, *monster.boss);
+        if (monster.kind == Kind::boss && monster.boss->hasPortrait) co_await versus(field, *monster.boss);
     }
 
     field.sound(field_sounds::kFightStart);

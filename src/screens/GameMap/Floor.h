@@ -44,8 +44,6 @@ public:
     void rouseMonsters(const Rect& body);
     /// Takes the first monster that attacks `body` out of play.
     std::optional<MapMonster> takeAttacker(const Rect& body);
-    /// The monsters on the floor that have not been fought yet.
-    const std::vector<MapMonster>& monsters() const { return currentMobArray_; }
     /// Keeps the exit's sign wholly on the screen and off `covered`, a box on the stage, wherever the floor has
     /// scrolled; it is hidden while the way out is out of sight.
     void placeExitSign(const Rect& covered);

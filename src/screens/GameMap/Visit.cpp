@@ -93,24 +93,6 @@ void foreseeWaysOn(Field& field, std::vector<WayOn>& ways, const Rect& body) {
     }
 }
 
-/// As the walker, whose box on the stage is `body`, nears a boss whom the versus screen announces, that screen is made
-/// ready to be shown as it stands once it has come in: coming in, it brought a few dozen pieces that had not been
-/// shown, several frames running. Once each time the walker may walk, as a scene on the way, which the walker may meet
-/// near the boss, pushed out nearly all that was made.
-void foreseeVersus(Field& field, std::vector<const MobClass*>& announcedNear, const Rect& body) {
-    for (const MapMonster& monster : field.floor->monsters()) {
-        if (!announced(monster) || std::ranges::find(announcedNear, monster.boss) != announcedNear.end()) continue;
-        if (!monster.clip->stageBounds().grown(kNearWayOn).overlaps(body)) continue;  // as near as for stairs
-        announcedNear.push_back(monster.boss);
-        ClipPtr screen = versusScreen(field, *monster.boss);
-        screen->gotoAndStop("waiting");
-        field.foresee(std::move(screen));
-        // The battle comes straight after. Its background, made as the floor was entered, would otherwise be the first
-        // to go to make room for the screen: told of again, it counts as wanted now, or is made again if it went.
-        if (!field.state.combatMap.empty()) field.foresee(field.stage.create(field.state.combatMap));
-    }
-}
-
 /// The scene that the walker has run into, if any. Of several, the others wait until this one is over.
 std::optional<Sequence> startContact(Field& field) {
     if (field.touches("STAIRUP")) return takeStairs(field, 1);
@@ -168,15 +150,10 @@ void beginVisit(Field& field) {
     handlers.add(field.stage.everyFrame([&field] { placeExitSign(field); }));
     // Nobody makes pictures ahead where nothing is painted.
     if (field.stage.foresight != nullptr) {
-        handlers.add(field.stage.everyFrame([&field, ways = waysOn(field), bosses = std::vector<const MobClass*>(),
-                                             body = field.walker->stageBounds()]() mutable {
-            if (!field.mayWalk()) {
-                bosses.clear();  // what a scene shows may push out what was made for the versus screen
-                return;
-            }
-            foreseeWaysOn(field, ways, body);
-            foreseeVersus(field, bosses, body);
-        }));
+        handlers.add(
+            field.stage.everyFrame([&field, ways = waysOn(field), body = field.walker->stageBounds()]() mutable {
+                if (field.mayWalk()) foreseeWaysOn(field, ways, body);
+            }));
     }
 }
 

@@ -184,41 +184,6 @@ TEST_F(Stairs, WhatLiesBeyondIsForeseenAsTheWalkerNearsIt) {
     EXPECT_TRUE(map->visiting());
 }
 
-// Nearing a boss whom the versus screen announces, the field makes that screen ready, and again after each scene.
-TEST_F(Stairs, TheVersusScreenIsForeseenAsTheWalkerNearsABossWhomItAnnounces) {
-    enter("brokenBargeSquid", {{"BOSS2", {300, -20, 20, 40}}});
-    Foreseer foreseer;
-    game->stage.foresight = &foreseer;
-    rebuildAt(kOrigin);
-    const auto background = [&] { return std::pair(game->stage.create(map->combatMap)->className(), Point{}); };
-    const auto versus = std::pair(std::string("VSBOSS"), Point{});
-    ASSERT_EQ(foreseer.seen.size(), 1U) << "the battle's background only";
-    walk("rightArrow", 10);
-    ASSERT_EQ(foreseer.seen.size(), 3U) << "the boss is near";
-    EXPECT_EQ(foreseer.seen[1], versus);
-    EXPECT_EQ(foreseer.seen[2], background()) << "the battle's, which comes next";
-    walk("rightArrow", 3);
-    EXPECT_EQ(foreseer.seen.size(), 3U);
-    EXPECT_EQ(request(), GameMapStatus::none) << "the boss is not reached yet";
-
-    // And again once a scene on the way is over: a chest, met after the screen was made ready.
-    enter("brokenBargeSquid", {{"treasure1", kAhead}, {"BOSS2", {200, -20, 20, 40}}});
-    game->stage.foresight = &foreseer;
-    foreseer.seen.clear();
-    rebuildAt(kOrigin);
-    game->run(2);
-    ASSERT_EQ(foreseer.seen.size(), 3U);
-    for (int frame = 0; frame < 30 && map->mayWalk(); ++frame) walk("rightArrow", 1);
-    ASSERT_FALSE(map->mayWalk()) << "the chest is opened";
-    for (int tap = 0; tap < 5 && !map->mayWalk(); ++tap) {
-        game->tap("treasureAcceptButton");
-        game->run(20);
-    }
-    ASSERT_TRUE(map->mayWalk());
-    ASSERT_EQ(foreseer.seen.size(), 5U);
-    EXPECT_EQ(foreseer.seen[3], versus);
-}
-
 TEST_F(Stairs, TheExitSignStaysWhollyOnScreenAndOffTheArrows) {
     enter("villageSquare", {{"EXIT", {9000, 9000, 10, 10}}});
     const Rect screen{0, 0, kStageWidth, kStageHeight};
