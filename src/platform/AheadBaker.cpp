@@ -22,7 +22,10 @@ constexpr std::size_t kShareForeseen = 2;
 constexpr std::size_t kMostForeseen = 3;  // pictures waiting to be made; an older one is dropped
 // How long a frame that shows what is being made ahead waits for it before making it itself.
 constexpr auto kPatience = std::chrono::milliseconds(20);
-constexpr double kPicturesHeld = 1;  // the foreseen drawings held beside the cache: as much as a battle's background
+// The foreseen drawings held beside the cache until they are shown: a battle's background, a whole picture, and what a
+// floor's story shows as it begins, the companions and the portraits of those who talk, 1.2 pictures on the last floor.
+// With one picture, the story's drawings made as the floor was entered were gone when it began, and were made again.
+constexpr double kPicturesHeld = 2.5;
 
 /// Calls `each` with every drawing that the items show.
 template <typename Each>
@@ -242,14 +245,18 @@ void AheadBaker::take(std::span<const DisplayItem> shown, RasterCache& cache) {
         // they may be where other programs leave them little time.
         if (showsAny) batch_->done.wait_for(kPatience);
     }
+    // Once shown, a drawing is the cache's to keep for as long as it is used.
     if (!held_.empty()) {
         eachDrawing(shown, [&](const std::shared_ptr<const Drawing>& drawing, const DisplayItem& item) {
             const RasterCache::Key key = planner_->planFor(drawing, item.matrix).key;
             const auto held = held_.find(key);
-            if (held == held_.end() || cache.has(key)) return;
+            if (held == held_.end()) return;
             cache.get(key, [&] {
                 return Raster{Surface(cairo_surface_reference(held->second.pixels.get())), held->second.area};
             });
+            heldBytes_ -= RasterCache::bytesFor(held->second.area);
+            held_.erase(held);
+            std::erase(heldOrder_, key);
         });
     }
     take(cache);

@@ -29,12 +29,11 @@ public:
     void start(const Scenery& scenery, Point scale, std::span<const Tile> tiles, const RasterPlanner& planner,
                RasterCache& cache);
     /// Makes the rasters that `items`, a picture about to be shown in `area`, lack, from the next frame on that makes
-    /// none of its own, and after what is being made. The drawings among them are held beside the cache until more
-    /// recent foresight needs the room, so that what the game does meanwhile cannot push them out.
+    /// none of its own, and after what is being made. The drawings among them are held beside the cache until they are
+    /// shown or more recent foresight needs the room, so that what the game does meanwhile cannot push them out.
     void foresee(std::vector<DisplayItem> items, const Rect& area, const RasterPlanner& planner);
     /// Before a frame whose picture is `shown`: waits a little for the foresight being made if the picture shows any of
-    /// it, and puts back into the cache what it shows of the drawings held; then as `take`, and starts the next
-    /// foresight.
+    /// it, and hands what it shows of the drawings held to the cache; then as `take`, and starts the next foresight.
     void take(std::span<const DisplayItem> shown, RasterCache& cache);
     /// Keeps the tiles that are ready, and once all are, the rasters that were made for them.
     void take(RasterCache& cache);

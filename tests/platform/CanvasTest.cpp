@@ -268,6 +268,47 @@ TEST_F(Picture, WhatIsForeseenIsMadeBeforeItIsShownAndTheFrameThatShowsItMakesNo
     EXPECT_EQ(colorAt(canvas, 800, 120), 0xf0f000U);
 }
 
+// Two pictures foreseen one after the other, a battle's background and a story's figures, both outlast all that the
+// game shows meanwhile, which leaves none of them in the cache, and neither is made again when it is shown.
+TEST_F(Picture, WhatIsForeseenIsHeldUntilItIsShownWhateverIsShownMeanwhile) {
+    make(R"({"svg": "<rect width='40' height='40' fill='#30a030'/>"})");
+    Canvas canvas(960, 640);
+    canvas.draw(*stage.root());
+    const auto picture = [&](const std::string& color, const std::string& more) {
+        const Json svg = {{"svg", "<rect width='480' height='320' fill='" + color + "'/>" + more}};
+        return stage.create(stage.library.compile({{"children", Json::array({svg})}}));
+    };
+    const auto foreseeAndWait = [&](const ClipPtr& next) {
+        canvas.foresee(*next);
+        const std::size_t parsed = documentsParsed();
+        for (int frame = 0; frame < 1000 && documentsParsed() == parsed; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            canvas.draw(*stage.root());
+        }
+        ASSERT_GT(documentsParsed(), parsed) << "not made ahead";
+    };
+    const ClipPtr background = picture("#2040c0", "");
+    const ClipPtr story = picture("#c04020", "<circle cx='240' cy='160' r='100' fill='#f0f000'/>");
+    foreseeAndWait(background);
+    foreseeAndWait(story);
+
+    // Each a picture of its own, shown for a frame: more than the cache holds.
+    std::vector<ClipPtr> meanwhile;
+    for (int i = 0; i < 10; ++i) {
+        meanwhile.push_back(picture("#1010" + std::to_string(10 + i), ""));
+        stage.root()->addChild(meanwhile.back());
+        canvas.draw(*stage.root());
+        meanwhile.back()->removeFromParent();
+    }
+    for (const ClipPtr& shown : {background, story}) {
+        stage.root()->addChild(shown);
+        const std::size_t parsed = documentsParsed();
+        canvas.draw(*stage.root());
+        EXPECT_EQ(documentsParsed(), parsed) << "made again as it was shown";
+        shown->removeFromParent();
+    }
+}
+
 TEST_F(Picture, TextThatOverflowsItsBoxIsFoundUnlessItMayShrink) {
     make(R"({"text": "A rather long line", "size": 16, "width": 100})");
     make(R"({"text": "A rather long line too", "size": 16, "width": 100, "shrink": true})");

@@ -16,5 +16,8 @@ inline constexpr std::string_view kTalkName = "talk";
 
 /// Shows `talk` on top of `view`, one line for each tap on the next button.
 Sequence StorySegment(Stage& stage, Clip& view, const Talk& talk, BoxPlace place = BoxPlace::top);
+/// The talk as it may stand, its box with the portrait of each speaker beside it, not yet shown: for making ready
+/// before it begins.
+ClipPtr talkAhead(Stage& stage, const Talk& talk, BoxPlace place);
 
 }  // namespace rudi

@@ -33,6 +33,20 @@ Sequence slide(Stage& stage, ClipPtr clip, Point to) {
 
 }  // namespace
 
+ClipPtr companionsAhead(Field& field) {
+    const ClipPtr companions = field.stage.createContainer();
+    for (std::size_t slot = 1; slot < kFighterCount; ++slot) {
+        if (field.state.mapChar[slot].empty()) continue;  // nobody has joined in that place yet
+        for (const char* page : {"walkLeftStart", "walkRightStart", "walkIdleStart"}) {
+            const ClipPtr figure = field.stage.create(field.state.mapChar[slot]);
+            figure->moveTo(kWalkerRest);
+            figure->gotoAndStop(page);
+            companions->addChild(figure);
+        }
+    }
+    return companions;
+}
+
 Spread::Spread(Field& field, SpreadType type)
     : field_(field),
       layout_(kLayouts[static_cast<std::size_t>(type)]),

@@ -13,6 +13,10 @@ struct SpreadLayout;
 
 enum class SpreadType { neutral, top, left, right, hallwayUp, hallwayLeft, hallwayRight };
 
+/// The companions, who step out of the walker, on each page that they show as they walk out and back, not yet shown:
+/// for making ready before the talk.
+ClipPtr companionsAhead(Field& field);
+
 /// The staging round a talk: the companions step out of the walker and all three take their places, while the floor
 /// slides to keep the other speaker in view.
 class Spread {

@@ -21,6 +21,17 @@ bool currentStoryActive(const FieldState& state) {
     return !isListed(state.progress.acquiredStoryArray, state.currentFloorName);
 }
 
+ClipPtr storyAhead(Field& field) {
+    const FieldState& state = field.state;
+    const auto boxes = allStoryBoxes();
+    const StoryBox* box = findRow(boxes, &StoryBox::floor, state.currentFloorName);
+    if (!box || !field.floor->part("storyBox") || !currentStoryActive(state)) return nullptr;
+    const ClipPtr story = field.stage.createContainer();
+    story->addChild(companionsAhead(field));
+    story->addChild(talkAhead(field.stage, storyOf(field.stage.library, box->floor, state.charPortrait), box->place));
+    return story;
+}
+
 Sequence storyBoxGo(Field& field) {
     FieldState& state = field.state;
     state.progress.acquiredStoryArray.push_back(state.currentFloorName);

@@ -40,6 +40,10 @@ std::span<const StoryBox> allStoryBoxes();
 /// The present floor's story box has not run yet.
 bool currentStoryActive(const FieldState& state);
 
+/// What the present floor's story box, if it is still to run, shows as it begins: the companions and the talk, not yet
+/// shown, for making ready as the floor is entered; null for none.
+ClipPtr storyAhead(Field& field);
+
 /// Runs it. It counts as seen, and has its effects, from the start.
 Sequence storyBoxGo(Field& field);
 

@@ -138,6 +138,7 @@ void beginVisit(Field& field) {
         field.leave(GameMapStatus::gameMapExit);
         return;
     }
+    const bool entering = field.foreseen.empty();  // the floor, since it was built, not back from a battle or a menu
     field.open();
     field.state.QuestMasterController.QuestChecker();
     checkTreasureAvailability(field);
@@ -150,6 +151,10 @@ void beginVisit(Field& field) {
     handlers.add(field.stage.everyFrame([&field] { placeExitSign(field); }));
     // Nobody makes pictures ahead where nothing is painted.
     if (field.stage.foresight != nullptr) {
+        // A story still to run brings in the companions and the portraits of those who talk, whose classes are
+        // compiled as they are made: on the last floor, whose story runs a few steps in, its first frame took 30-37 ms
+        // on a busy machine.
+        if (ClipPtr story = entering ? storyAhead(field) : nullptr) field.foresee(std::move(story));
         handlers.add(
             field.stage.everyFrame([&field, ways = waysOn(field), body = field.walker->stageBounds()]() mutable {
                 if (field.mayWalk()) foreseeWaysOn(field, ways, body);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <variant>
+
 #include "FieldFixture.h"
 #include "screens/Quest/QuestBook.h"
+#include "stage/DisplayList.h"
 
 namespace rudi {
 namespace {
@@ -31,6 +35,75 @@ TEST_F(StoryBoxes, PlayOnceAndTheirSpreadTouchesNothing) {
     rebuildAt(kOrigin);
     EXPECT_THAT(readTalk(), IsEmpty());
     EXPECT_THAT(map->progress.acquiredStoryArray, ElementsAre("islandChiefsQuarters"));
+}
+
+/// The drawings that a picture of `clip` shows.
+std::set<const Drawing*> drawingsOf(const Clip& clip) {
+    std::set<const Drawing*> drawings;
+    for (const DisplayItem& item : displayList(clip, {}, {0, 0, kStageWidth, kStageHeight})) {
+        if (const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content)) {
+            drawings.insert(drawing->get());
+        }
+    }
+    return drawings;
+}
+
+/// Keeps the drawings of what the field says it will show.
+struct DrawingsForeseen final : Foresight {
+    std::set<const Drawing*> drawings;
+    int told = 0;
+    void foresee(const Clip& clip) override {
+        drawings.merge(drawingsOf(clip));
+        ++told;
+    }
+};
+
+// As the floor is entered, all that its story brings in is made ready: the companions as they walk out and back, and
+// the box with each speaker's portrait. Not again when the field is back from a menu, nor once the story has run.
+TEST_F(StoryBoxes, AreForeseenAsTheFloorIsEnteredWithAllThatTheyBringIn) {
+    enter("swampEntrance", {{"storyBox", kAhead}});
+    DrawingsForeseen foreseen;
+    game->stage.foresight = &foreseen;
+    rebuildAt(kOrigin);
+    EXPECT_EQ(foreseen.told, 2) << "the battle's background and the story";
+    ASSERT_TRUE(game->tap("StatusMB"));
+    map->GameMapGo();
+    EXPECT_EQ(foreseen.told, 2);
+
+    game->run(1);
+    const std::set<const Drawing*> before = drawingsOf(*game->stage.root());
+    std::set<const Drawing*> brought;
+    const auto look = [&] {
+        for (const Drawing* drawing : drawingsOf(*game->stage.root())) {
+            if (!before.contains(drawing)) brought.insert(drawing);
+        }
+    };
+    for (int frame = 0; frame < 30 && map->mayWalk(); ++frame) {
+        walk("rightArrow", 1);
+        look();
+    }
+    for (int frame = 0; frame < 60 && !shows("BdialogueF"); ++frame) {
+        game->run(1);
+        look();
+    }
+    for (int tap = 0; tap < 20 && shows("BdialogueF"); ++tap) {
+        game->tap("ACCEPTBUTTON");
+        game->run(1);
+        look();
+    }
+    for (int frame = 0; frame < 60 && !map->mayWalk(); ++frame) {
+        game->run(1);
+        look();
+    }
+    ASSERT_TRUE(map->mayWalk()) << "the story is over";
+    // The walker's marks for walking either way, the box, its button, and the faces of the three slots.
+    ASSERT_EQ(brought.size(), 7U);
+    for (const Drawing* drawing : brought) {
+        EXPECT_TRUE(foreseen.drawings.contains(drawing)) << drawing->file() << " was not foreseen";
+    }
+
+    rebuildAt(kOrigin);
+    EXPECT_EQ(foreseen.told, 3) << "the battle's background only";
 }
 
 TEST_F(StoryBoxes, MartiganTeachesSkillsAndHandsOverTheDeckKey) {

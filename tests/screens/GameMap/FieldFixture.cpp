@@ -19,13 +19,18 @@ constexpr Rect kOutOfReach{9000, 9000, 10, 10};
 /// The picture of a floor, on which the walker stands wherever a test puts it.
 constexpr Rect kGround{-4000, -4000, 8000, 8000};
 
+// The walker has a mark of its own for each way it faces, and each face a square, so that what is shown can be told
+// apart; all lie within their boxes.
 constexpr const char* kFigures = R"({
   "Walker": {"use": "_walkerSensors", "pages": {
-    "walkIdleStart": {"frames": 8, "end": "loop"},
-    "walkLeftStart": {"frames": 8, "end": "loop"}, "walkRightStart": {"frames": 8, "end": "loop"},
+    "walkIdleStart": {"frames": 8, "end": "loop", "children": [{"svg": "<circle cy='-10' r='4'/>"}]},
+    "walkLeftStart": {"frames": 8, "end": "loop", "children": [{"svg": "<circle cx='-2' cy='-10' r='4'/>"}]},
+    "walkRightStart": {"frames": 8, "end": "loop", "children": [{"svg": "<circle cx='2' cy='-10' r='4'/>"}]},
     "walkUpStart": {"frames": 8, "end": "loop"}, "walkDownStart": {"frames": 8, "end": "loop"},
     "surpriseStart": [], "surpriseStartRight": []}},
-  "Face1": {"box": [0, 0, 1, 1]}, "Face2": {"box": [0, 0, 1, 1]}, "Face3": {"box": [0, 0, 1, 1]}
+  "Face1": {"box": [0, 0, 1, 1], "children": [{"svg": "<rect width='1' height='1' fill='red'/>"}]},
+  "Face2": {"box": [0, 0, 1, 1], "children": [{"svg": "<rect width='1' height='1' fill='green'/>"}]},
+  "Face3": {"box": [0, 0, 1, 1], "children": [{"svg": "<rect width='1' height='1' fill='blue'/>"}]}
 })";
 
 Json childOf(const std::string& name, const Rect& box) {
