@@ -25,6 +25,10 @@ constexpr SpreadLayout kLayouts[] = {
 // clang-format on
 
 constexpr double kWalkSeconds = 1;
+// The pages of a walker's clip that the companions walk and stand on.
+constexpr const char* kWalksLeft = "walkLeftStart";
+constexpr const char* kWalksRight = "walkRightStart";
+constexpr const char* kStands = "walkIdleStart";
 
 Sequence slide(Stage& stage, ClipPtr clip, Point to) {
     const Handle across = stage.tween(clip, Property::x, Ease::linear, clip->x, to.x, kWalkSeconds);
@@ -37,7 +41,7 @@ ClipPtr companionsAhead(Field& field) {
     const ClipPtr companions = field.stage.createContainer();
     for (std::size_t slot = 1; slot < kFighterCount; ++slot) {
         if (field.state.mapChar[slot].empty()) continue;  // nobody has joined in that place yet
-        for (const char* page : {"walkLeftStart", "walkRightStart", "walkIdleStart"}) {
+        for (const char* page : {kWalksLeft, kWalksRight, kStands}) {
             const ClipPtr figure = field.stage.create(field.state.mapChar[slot]);
             figure->moveTo(kWalkerRest);
             figure->gotoAndStop(page);
@@ -73,12 +77,12 @@ Sequence Spread::walk(bool outwards) {
     for (std::size_t slot = 0; slot < kFighterCount; ++slot) {
         const Point place = layout_.places[slot];
         const bool leftwards = (place.x < kWalkerRest.x) == outwards;
-        figures_[slot]->gotoAndPlay(leftwards ? "walkLeftStart" : "walkRightStart");
+        figures_[slot]->gotoAndPlay(leftwards ? kWalksLeft : kWalksRight);
         walks.add(slide(field_.stage, figures_[slot], outwards ? place : kWalkerRest));
     }
     const Point shifted{floorRest_.x + layout_.floorShift.x, floorRest_.y + layout_.floorShift.y};
     co_await slide(field_.stage, field_.floor->clip, outwards ? shifted : floorRest_);
-    for (const ClipPtr& figure : figures_) figure->gotoAndPlay("walkIdleStart");
+    for (const ClipPtr& figure : figures_) figure->gotoAndPlay(kStands);
 }
 
 }  // namespace rudi

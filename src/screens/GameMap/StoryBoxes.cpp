@@ -15,6 +15,11 @@ void applyEffects(const StoryBox& box, FieldProgress& progress) {
     if (box.effect == StoryEffect::martigansLesson) progress.questItemMCList.emplace_back("KEYMC");
 }
 
+/// The story box of the present floor, if it has one.
+const StoryBox* storyBoxHere(const FieldState& state) {
+    return findRow(allStoryBoxes(), &StoryBox::floor, state.currentFloorName);
+}
+
 }  // namespace
 
 bool currentStoryActive(const FieldState& state) {
@@ -23,8 +28,7 @@ bool currentStoryActive(const FieldState& state) {
 
 ClipPtr storyAhead(Field& field) {
     const FieldState& state = field.state;
-    const auto boxes = allStoryBoxes();
-    const StoryBox* box = findRow(boxes, &StoryBox::floor, state.currentFloorName);
+    const StoryBox* box = storyBoxHere(state);
     if (!box || !field.floor->part("storyBox") || !currentStoryActive(state)) return nullptr;
     const ClipPtr story = field.stage.createContainer();
     story->addChild(companionsAhead(field));
@@ -35,8 +39,7 @@ ClipPtr storyAhead(Field& field) {
 Sequence storyBoxGo(Field& field) {
     FieldState& state = field.state;
     state.progress.acquiredStoryArray.push_back(state.currentFloorName);
-    const auto boxes = allStoryBoxes();
-    const StoryBox* box = findRow(boxes, &StoryBox::floor, state.currentFloorName);
+    const StoryBox* box = storyBoxHere(state);
     if (!box) co_return;
 
     field.hold();
